@@ -11,13 +11,16 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # Paths are made relative, so that several checkouts share one compiler cache.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${PROJECT_SOURCE_DIR} hash_dir=false)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
 # No fused multiply-add: the same seed must give the same play on every processor.
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough
                     -Wno-missing-field-initializers -Werror -ffp-contract=off)
 add_link_options(-fuse-ld=lld-19 -Wl,--as-needed)
+
+# The std::stable_sort of libstdc++ 12 trips over one of that library's own deprecation marks.
+add_compile_options(-U__DEPRECATED)
 
 if(LUMALOO_SANITIZERS)
     add_compile_options(-fsanitize=${LUMALOO_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
