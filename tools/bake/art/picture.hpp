@@ -20,6 +20,8 @@ public:
     static Picture Load(const std::string& path);
     void Save(const std::string& path) const;
 
+    Pixel At(int x, int y) const { return pixels_.at(IndexOf(x, y)); }
+
     // Gives the clear pixels around a shape the colour of their neighbours. Bilinear sampling mixes
     // in their colour although they are invisible, and black would show as a dark fringe.
     void BleedColour();
