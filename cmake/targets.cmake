@@ -36,3 +36,13 @@ function(lumaloo_bake_tool name folder)
     target_compile_options(${name} PRIVATE -O2 -fno-sanitize=all)
     target_link_options(${name} PRIVATE -fno-sanitize=all)
 endfunction()
+
+# lumaloo_tests(NAME FOLDER libs...)
+# A test program of every source under the folder.
+function(lumaloo_tests name folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE test_support GTest::gtest_main ${ARGN})
+    add_dependencies(${name} assets)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()

@@ -20,7 +20,9 @@ Clock::Clock() : wallOffsetMicroseconds_(std::make_shared<std::atomic<int64_t>>(
     };
 }
 
-void Clock::SkipWallClock(double seconds) { *wallOffsetMicroseconds_ += std::llround(seconds * 1e6); }
+void Clock::SkipWallClock(double seconds) {
+    *wallOffsetMicroseconds_ += std::llround(seconds * 1e6);
+}
 
 void Clock::Advance(float realSeconds) {
     ++frame_;

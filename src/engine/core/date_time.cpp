@@ -28,7 +28,9 @@ DateTime DateTime::UtcNow() {
     return {kUnixEpochTicks + Clock::Instance().UnixMilliseconds() * kTicksPerMillisecond};
 }
 
-DateTime DateTime::Now() { return UtcNow().AddSeconds(ZoneOffsetSeconds(Clock::Instance().UnixSeconds())); }
+DateTime DateTime::Now() {
+    return UtcNow().AddSeconds(ZoneOffsetSeconds(Clock::Instance().UnixSeconds()));
+}
 
 DateTime DateTime::LocalFromUnixSeconds(int64_t seconds) {
     if (seconds < -kUnixEpochTicks / kTicksPerSecond ||
@@ -63,7 +65,9 @@ CalendarTime DateTime::Calendar() const {
             .second = second % 60};
 }
 
-int DateTime::DayOfWeek() const { return static_cast<int>(std::chrono::weekday(DayOf(*this)).c_encoding()); }
+int DateTime::DayOfWeek() const {
+    return static_cast<int>(std::chrono::weekday(DayOf(*this)).c_encoding());
+}
 
 int DateTime::DayOfYear() const {
     const std::chrono::sys_days newYear = std::chrono::year(Calendar().year) / 1 / 1;

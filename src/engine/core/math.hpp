@@ -12,12 +12,22 @@ using Vec2 = glm::vec2;
 
 inline constexpr float kPi = 3.14159265358979f;
 
-constexpr float Radians(float degrees) { return degrees * (kPi / 180); }
-constexpr float Degrees(float radians) { return radians * (180 / kPi); }
-constexpr float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
-inline float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+constexpr float Radians(float degrees) {
+    return degrees * (kPi / 180);
+}
+constexpr float Degrees(float radians) {
+    return radians * (180 / kPi);
+}
+constexpr float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
+inline float Length(Vec2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
 /// The unit vector at an angle counter-clockwise from the x axis.
-inline Vec2 Direction(float degrees) { return {std::cos(Radians(degrees)), std::sin(Radians(degrees))}; }
+inline Vec2 Direction(float degrees) {
+    return {std::cos(Radians(degrees)), std::sin(Radians(degrees))};
+}
 
 /// Not clamped, so that a curve may overshoot.
 template <class T>

@@ -83,10 +83,18 @@ std::string FillPlaceholders(std::string_view text, const std::vector<std::strin
     return result;
 }
 
-std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
-std::optional<int64_t> ParseInt64(std::string_view text) { return ParseNumber<int64_t>(text); }
-std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
-std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
+std::optional<int> ParseInt(std::string_view text) {
+    return ParseNumber<int>(text);
+}
+std::optional<int64_t> ParseInt64(std::string_view text) {
+    return ParseNumber<int64_t>(text);
+}
+std::optional<float> ParseFloat(std::string_view text) {
+    return ParseNumber<float>(text);
+}
+std::optional<double> ParseDouble(std::string_view text) {
+    return ParseNumber<double>(text);
+}
 
 std::optional<Color> ParseColor(std::string_view text) {
     if (text.starts_with('#')) text.remove_prefix(1);

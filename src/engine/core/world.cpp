@@ -39,7 +39,9 @@ World& World::Current() {
     return *currentWorld;
 }
 
-bool World::Exists() { return currentWorld != nullptr; }
+bool World::Exists() {
+    return currentWorld != nullptr;
+}
 
 void World::Step(float seconds) {
     Clock& clock = Get<Clock>();

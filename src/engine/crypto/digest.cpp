@@ -20,8 +20,12 @@ std::string Digest(const EVP_MD* kind, std::string_view bytes) {
 
 }  // namespace
 
-std::string Md5(std::string_view bytes) { return Digest(EVP_md5(), bytes); }
-std::string Sha256(std::string_view bytes) { return Digest(EVP_sha256(), bytes); }
+std::string Md5(std::string_view bytes) {
+    return Digest(EVP_md5(), bytes);
+}
+std::string Sha256(std::string_view bytes) {
+    return Digest(EVP_sha256(), bytes);
+}
 
 std::string HmacSha256(std::string_view key, std::string_view bytes) {
     std::string code(EVP_MD_get_size(EVP_sha256()), '\0');

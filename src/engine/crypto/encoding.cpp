@@ -15,7 +15,9 @@ std::string ToHex(std::string_view bytes, std::string_view digits) {
     return text;
 }
 
-bool IsLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool IsLetterOrDigit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
 
 }  // namespace
 
@@ -37,8 +39,12 @@ std::string FromBase64(std::string_view text) {
     return bytes;
 }
 
-std::string ToLowerHex(std::string_view bytes) { return ToHex(bytes, "0123456789abcdef"); }
-std::string ToUpperHex(std::string_view bytes) { return ToHex(bytes, "0123456789ABCDEF"); }
+std::string ToLowerHex(std::string_view bytes) {
+    return ToHex(bytes, "0123456789abcdef");
+}
+std::string ToUpperHex(std::string_view bytes) {
+    return ToHex(bytes, "0123456789ABCDEF");
+}
 
 std::string FromHex(std::string_view text) {
     std::string bytes;

@@ -57,17 +57,23 @@ std::string Transform(EVP_PKEY* key, std::string_view input, Start start, Apply 
 
 }  // namespace
 
-RsaKey::RsaKey(EVP_PKEY* key) : key_(key, &EVP_PKEY_free) { Check(key != nullptr, "there is no RSA key"); }
+RsaKey::RsaKey(EVP_PKEY* key) : key_(key, &EVP_PKEY_free) {
+    Check(key != nullptr, "there is no RSA key");
+}
 
-RsaKey RsaKey::Generate(int bits) { return RsaKey(EVP_RSA_gen(bits)); }
+RsaKey RsaKey::Generate(int bits) {
+    return RsaKey(EVP_RSA_gen(bits));
+}
 
 RsaKey RsaKey::FromPem(std::string_view pem) {
     EVP_PKEY* key = nullptr;
     const Owned<OSSL_DECODER_CTX> decoder(
-        OSSL_DECODER_CTX_new_for_pkey(&key, "PEM", nullptr, "RSA", 0, nullptr, nullptr), &OSSL_DECODER_CTX_free);
+        OSSL_DECODER_CTX_new_for_pkey(&key, "PEM", nullptr, "RSA", 0, nullptr, nullptr),
+        &OSSL_DECODER_CTX_free);
     const unsigned char* bytes = BytesOf(pem);
     size_t length = pem.size();
-    Check(length > 0 && OSSL_DECODER_from_data(decoder.get(), &bytes, &length) == 1, "the text holds no RSA key");
+    Check(length > 0 && OSSL_DECODER_from_data(decoder.get(), &bytes, &length) == 1,
+          "the text holds no RSA key");
     return RsaKey(key);
 }
 
@@ -79,7 +85,8 @@ RsaKey RsaKey::FromNumbers(std::string_view modulus, std::string_view publicExpo
     OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_E, e.get());
     OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_D, d.get());
     const Owned<OSSL_PARAM> numbers(OSSL_PARAM_BLD_to_param(builder.get()), &OSSL_PARAM_free);
-    const Owned<EVP_PKEY_CTX> context(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr), &EVP_PKEY_CTX_free);
+    const Owned<EVP_PKEY_CTX> context(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr),
+                                      &EVP_PKEY_CTX_free);
     EVP_PKEY* key = nullptr;
     Check(EVP_PKEY_fromdata_init(context.get()) == 1 &&
               EVP_PKEY_fromdata(context.get(), &key, EVP_PKEY_KEYPAIR, numbers.get()) == 1,
@@ -92,15 +99,21 @@ std::string RsaKey::PublicPem() const {
 }
 
 std::string RsaKey::PrivatePem() const {
-    return PemText(
-        [this](BIO* out) { return PEM_write_bio_PrivateKey(out, key_.get(), nullptr, nullptr, 0, nullptr, nullptr); });
+    return PemText([this](BIO* out) {
+        return PEM_write_bio_PrivateKey(out, key_.get(), nullptr, nullptr, 0, nullptr, nullptr);
+    });
 }
 
-std::string RsaKey::Modulus() const { return NumberOf(key_.get(), OSSL_PKEY_PARAM_RSA_N); }
-std::string RsaKey::Exponent() const { return NumberOf(key_.get(), OSSL_PKEY_PARAM_RSA_E); }
+std::string RsaKey::Modulus() const {
+    return NumberOf(key_.get(), OSSL_PKEY_PARAM_RSA_N);
+}
+std::string RsaKey::Exponent() const {
+    return NumberOf(key_.get(), OSSL_PKEY_PARAM_RSA_E);
+}
 
 std::string RsaKey::Encrypt(std::string_view plain) const {
-    return Transform(key_.get(), plain, EVP_PKEY_encrypt_init, EVP_PKEY_encrypt, "the text is too long for the key");
+    return Transform(key_.get(), plain, EVP_PKEY_encrypt_init, EVP_PKEY_encrypt,
+                     "the text is too long for the key");
 }
 
 std::string RsaKey::Decrypt(std::string_view cipher) const {

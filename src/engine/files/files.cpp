@@ -38,7 +38,7 @@ private:
 }  // namespace
 
 bool FileExists(const std::string& path) {
-    struct stat status {};
+    struct stat status{};
     return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
@@ -78,7 +78,8 @@ void MakeFolder(const std::string& path) {
         reached /= step;
         std::error_code unreadable;
         if (fs::is_directory(reached, unreadable)) continue;
-        if (mkdir(reached.c_str(), 0700) != 0 && !fs::is_directory(reached, unreadable)) ThrowLastError(reached);
+        if (mkdir(reached.c_str(), 0700) != 0 && !fs::is_directory(reached, unreadable))
+            ThrowLastError(reached);
     }
 }
 
@@ -92,6 +93,8 @@ std::vector<std::string> ListFiles(const std::string& folder) {
     return files;
 }
 
-std::string ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+std::string ProgramFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
 
 }  // namespace lumaloo

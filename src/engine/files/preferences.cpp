@@ -98,7 +98,9 @@ Preferences::~Preferences() {
     storage_->Finish();
 }
 
-const PreferenceValue* Preferences::Find(std::string_view key) const { return FindIn(values_, key); }
+const PreferenceValue* Preferences::Find(std::string_view key) const {
+    return FindIn(values_, key);
+}
 
 int Preferences::GetInt(std::string_view key, int missing) const {
     const int* value = std::get_if<int>(Find(key));

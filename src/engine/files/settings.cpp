@@ -76,10 +76,18 @@ const T& Settings::Get(std::string_view name) const {
     return *value;
 }
 
-bool Settings::Flag(std::string_view name) const { return Get<bool>(name); }
-int64_t Settings::Integer(std::string_view name) const { return Get<int64_t>(name); }
-double Settings::Number(std::string_view name) const { return Get<double>(name); }
-const std::string& Settings::Text(std::string_view name) const { return Get<std::string>(name); }
+bool Settings::Flag(std::string_view name) const {
+    return Get<bool>(name);
+}
+int64_t Settings::Integer(std::string_view name) const {
+    return Get<int64_t>(name);
+}
+double Settings::Number(std::string_view name) const {
+    return Get<double>(name);
+}
+const std::string& Settings::Text(std::string_view name) const {
+    return Get<std::string>(name);
+}
 
 void Settings::Override(std::string_view name, Value value) {
     Value* known = FindIn(values_, name);

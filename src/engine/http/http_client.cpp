@@ -71,7 +71,8 @@ private:
 
     void SetHeaders() {
         const auto add = [this](const std::string& line) {
-            if (line.find_first_of("\r\n") != std::string::npos) throw HttpError("A header holds a line break");
+            if (line.find_first_of("\r\n") != std::string::npos)
+                throw HttpError("A header holds a line break");
             headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
         };
         // To the library "name;" means an empty value, and "name:" that the header is not to be sent.
@@ -127,7 +128,9 @@ void HttpClient::TrustCertificate(std::string origin, std::string pem) {
     certificatesByOrigin_.emplace_back(std::move(origin) + "/", std::move(pem));
 }
 
-size_t HttpClient::InFlight() const { return transfers_.size(); }
+size_t HttpClient::InFlight() const {
+    return transfers_.size();
+}
 
 void HttpClient::FinishAll() {
     while (!transfers_.empty()) Poll(kPollMilliseconds);
@@ -139,7 +142,8 @@ std::shared_ptr<HttpClient::Transfer> HttpClient::Begin(HttpRequest request) {
         if (request.url.starts_with(origin)) certificate = &pem;
     }
     auto transfer = std::make_shared<Transfer>(std::move(request), certificate);
-    if (curl_multi_add_handle(multi_, transfer->Handle()) != CURLM_OK) throw HttpError("The request cannot start");
+    if (curl_multi_add_handle(multi_, transfer->Handle()) != CURLM_OK)
+        throw HttpError("The request cannot start");
     return transfers_.emplace_back(std::move(transfer));
 }
 

@@ -62,7 +62,8 @@ public:
 
     virtual JavaValue CallStatic(std::string_view className, std::string_view method,
                                  const JavaArguments& arguments) = 0;
-    virtual JavaValue Call(const JavaObject& object, std::string_view method, const JavaArguments& arguments) = 0;
+    virtual JavaValue Call(const JavaObject& object, std::string_view method,
+                           const JavaArguments& arguments) = 0;
     virtual JavaValue GetStatic(std::string_view className, std::string_view field) = 0;
     virtual void SetStatic(std::string_view className, std::string_view field, JavaValue value) = 0;
 };

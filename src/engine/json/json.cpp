@@ -88,10 +88,18 @@ std::string Json::Dump() const {
     return JsonLibrary::Export(*this).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-bool Json::IsNull() const { return std::holds_alternative<std::monostate>(value_); }
-bool Json::IsText() const { return std::holds_alternative<std::string>(value_); }
-bool Json::IsArray() const { return std::holds_alternative<Array>(value_); }
-bool Json::IsObject() const { return std::holds_alternative<Object>(value_); }
+bool Json::IsNull() const {
+    return std::holds_alternative<std::monostate>(value_);
+}
+bool Json::IsText() const {
+    return std::holds_alternative<std::string>(value_);
+}
+bool Json::IsArray() const {
+    return std::holds_alternative<Array>(value_);
+}
+bool Json::IsObject() const {
+    return std::holds_alternative<Object>(value_);
+}
 
 bool Json::AsBool() const {
     const std::string text = AsText();

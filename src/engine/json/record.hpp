@@ -17,13 +17,13 @@
 #define RECORD(...) RECORD_EXTENDING(::lumaloo::EmptyRecord __VA_OPT__(, ) __VA_ARGS__)
 
 /// The same for a record that derives from another; the base's fields come first.
-#define RECORD_EXTENDING(Base, ...)                                 \
-    using IsRecord = void;                                          \
-    RECORD_EACH(RECORD_DECLARE, __VA_ARGS__)                        \
-    template <class Self, class Visit>                              \
-    static void VisitFields(Self& record, const Visit& visit) {     \
-        Base::VisitFields(record, visit);                           \
-        RECORD_EACH(RECORD_VISIT, __VA_ARGS__)                      \
+#define RECORD_EXTENDING(Base, ...)                             \
+    using IsRecord = void;                                      \
+    RECORD_EACH(RECORD_DECLARE, __VA_ARGS__)                    \
+    template <class Self, class Visit>                          \
+    static void VisitFields(Self& record, const Visit& visit) { \
+        Base::VisitFields(record, visit);                       \
+        RECORD_EACH(RECORD_VISIT, __VA_ARGS__)                  \
     }
 
 #define RECORD_DECLARE(Type, name, ...) Type name{__VA_ARGS__};
@@ -31,7 +31,8 @@
 
 // Applies a macro to each field. The preprocessor does not recurse, so it is made to rescan 85 times.
 #define RECORD_EACH(macro, ...) __VA_OPT__(RECORD_SCAN(RECORD_STEP(macro, __VA_ARGS__)))
-#define RECORD_STEP(macro, field, ...) macro field __VA_OPT__(RECORD_AGAIN RECORD_PARENTHESES(macro, __VA_ARGS__))
+#define RECORD_STEP(macro, field, ...) \
+    macro field __VA_OPT__(RECORD_AGAIN RECORD_PARENTHESES(macro, __VA_ARGS__))
 #define RECORD_AGAIN() RECORD_STEP
 #define RECORD_PARENTHESES ()
 #define RECORD_SCAN(...) RECORD_SCAN16(RECORD_SCAN16(RECORD_SCAN16(RECORD_SCAN16(__VA_ARGS__))))
@@ -49,13 +50,30 @@ struct EmptyRecord {
 template <class T>
 concept Record = requires { typename T::IsRecord; };
 
+template <Record T>
+void FromJson(const Json& json, T& record);
+template <Record T>
+Json ToJson(const T& record);
+
 // A field of another type is read and written by its own overloads of FromJson and ToJson.
-inline void FromJson(const Json& json, Json& value) { value = json; }
-inline void FromJson(const Json& json, bool& value) { value = json.AsBool(); }
-inline void FromJson(const Json& json, int64_t& value) { value = json.AsInteger(); }
-inline void FromJson(const Json& json, double& value) { value = json.AsNumber(); }
-inline void FromJson(const Json& json, float& value) { value = static_cast<float>(json.AsNumber()); }
-inline void FromJson(const Json& json, std::string& value) { value = json.AsText(); }
+inline void FromJson(const Json& json, Json& value) {
+    value = json;
+}
+inline void FromJson(const Json& json, bool& value) {
+    value = json.AsBool();
+}
+inline void FromJson(const Json& json, int64_t& value) {
+    value = json.AsInteger();
+}
+inline void FromJson(const Json& json, double& value) {
+    value = json.AsNumber();
+}
+inline void FromJson(const Json& json, float& value) {
+    value = static_cast<float>(json.AsNumber());
+}
+inline void FromJson(const Json& json, std::string& value) {
+    value = json.AsText();
+}
 inline void FromJson(const Json& json, int& value) {
     const int64_t wide = json.AsInteger();
     if (!std::in_range<int>(wide)) throw JsonError("a JSON number is out of range");
@@ -64,7 +82,8 @@ inline void FromJson(const Json& json, int& value) {
 
 /// A loosely typed peer sends null, "" or [] for a record or list that it does not have.
 inline bool IsBlank(const Json& json) {
-    return json.IsNull() || (json.IsArray() && json.Items().empty()) || (json.IsText() && json.AsText().empty());
+    return json.IsNull() || (json.IsArray() && json.Items().empty()) ||
+           (json.IsText() && json.AsText().empty());
 }
 
 template <class T>
@@ -91,7 +110,9 @@ void FromJson(const Json& json, T& record) {
     });
 }
 
-inline Json ToJson(Json value) { return value; }
+inline Json ToJson(Json value) {
+    return value;
+}
 
 template <class T>
 Json ToJson(const std::vector<T>& list) {
@@ -108,7 +129,8 @@ Json ToJson(const Maybe<T>& value) {
 template <Record T>
 Json ToJson(const T& record) {
     Json::Object members;
-    T::VisitFields(record, [&](const char* name, const auto& field) { members.push_back({name, ToJson(field)}); });
+    T::VisitFields(record,
+                   [&](const char* name, const auto& field) { members.push_back({name, ToJson(field)}); });
     return members;
 }
 

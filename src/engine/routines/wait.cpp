@@ -16,10 +16,18 @@ Wait ForClock(double (Clock::*reading)() const, double seconds) {
 
 }  // namespace
 
-Wait NextFrame() { return {nullptr, true}; }
-Wait Seconds(double seconds) { return ForClock(&Clock::GameSeconds, seconds); }
-Wait RealSeconds(double seconds) { return ForClock(&Clock::RealSeconds, seconds); }
-Wait Until(std::function<bool()> condition) { return {std::move(condition), false}; }
+Wait NextFrame() {
+    return {nullptr, true};
+}
+Wait Seconds(double seconds) {
+    return ForClock(&Clock::GameSeconds, seconds);
+}
+Wait RealSeconds(double seconds) {
+    return ForClock(&Clock::RealSeconds, seconds);
+}
+Wait Until(std::function<bool()> condition) {
+    return {std::move(condition), false};
+}
 
 Wait operator co_await(RoutineHandle routine) {
     return Until([routine = std::move(routine)] { return !routine.Running(); });

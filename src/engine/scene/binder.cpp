@@ -32,10 +32,18 @@ void ParseValue(std::string_view text, bool& value) {
     value = text == "true";
 }
 
-void ParseValue(std::string_view text, int& value) { value = Require(ParseInt(text), "an integer", text); }
-void ParseValue(std::string_view text, float& value) { value = Require(ParseFloat(text), "a number", text); }
-void ParseValue(std::string_view text, std::string& value) { value = text; }
-void ParseValue(std::string_view text, Color& value) { value = Require(ParseColor(text), "a colour", text); }
+void ParseValue(std::string_view text, int& value) {
+    value = Require(ParseInt(text), "an integer", text);
+}
+void ParseValue(std::string_view text, float& value) {
+    value = Require(ParseFloat(text), "a number", text);
+}
+void ParseValue(std::string_view text, std::string& value) {
+    value = text;
+}
+void ParseValue(std::string_view text, Color& value) {
+    value = Require(ParseColor(text), "a colour", text);
+}
 
 void ParseValue(std::string_view text, Vec2& value) {
     const std::vector<float> n = Numbers(text, 2);

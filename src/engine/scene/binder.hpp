@@ -54,7 +54,8 @@ public:
     }
 
     template <class T>
-    bool Choice(std::string_view name, T& value, std::initializer_list<std::pair<std::string_view, T>> choices) {
+    bool Choice(std::string_view name, T& value,
+                std::initializer_list<std::pair<std::string_view, T>> choices) {
         const std::optional<std::string_view> text = Attribute(name);
         if (!text) return false;
         for (const auto& [word, choice] : choices) {

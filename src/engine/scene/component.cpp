@@ -63,7 +63,9 @@ RoutineHandle Component::InvokeRepeating(double delaySeconds, double intervalSec
                                        Watch::Generation(invokeOwner_));
 }
 
-void Component::CancelInvokes() { invokeOwner_.ExpireRefs(); }
+void Component::CancelInvokes() {
+    invokeOwner_.ExpireRefs();
+}
 
 void Component::CreateIfVisible() {
     if (created_ || removed_ || !object_->Visible()) return;

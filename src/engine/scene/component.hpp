@@ -69,7 +69,7 @@ protected:
 private:
     friend class Scene;
     friend class SceneObject;
-struct Presence;
+    struct Presence;
 
     /// Every frame while live, with the frame's game time. Most components have no such hook; this
     /// default notes that, and the scene never calls them again.

@@ -16,7 +16,8 @@ Layout::Result Layout::Resolve(const Rect& parentRect, Vec2 size) const {
             size.y = room.y;
             point.y = pivot.y;
         }
-        if (fit && size.x > 0 && size.y > 0) result.scale = std::min({1.0f, room.x / size.x, room.y / size.y});
+        if (fit && size.x > 0 && size.y > 0)
+            result.scale = std::min({1.0f, room.x / size.x, room.y / size.y});
         result.origin = area.At(point);
     }
     if (size.x != 0 || size.y != 0) result.rect = {-size * pivot, size * (1.0f - pivot)};

@@ -14,9 +14,13 @@ size_t CountBelow(const SceneObject& object) {
 
 }  // namespace
 
-Scene::Scene() { root_.visible_ = true; }
+Scene::Scene() {
+    root_.visible_ = true;
+}
 
-size_t Scene::ObjectCount() const { return CountBelow(root_); }
+size_t Scene::ObjectCount() const {
+    return CountBelow(root_);
+}
 
 void Scene::SetInBackground(bool inBackground) {
     if (std::exchange(inBackground_, inBackground) == inBackground) return;
@@ -75,7 +79,8 @@ void Scene::BuryDestroyed() {
             Component* component = ref.Get();
             if (!component) continue;
             Bury({component});
-            std::erase_if(component->Object().components_, [&](const auto& c) { return c.get() == component; });
+            std::erase_if(component->Object().components_,
+                          [&](const auto& c) { return c.get() == component; });
         }
         for (const auto& object : std::exchange(destroyedObjects_, {})) Bury(object->ComponentsInChildren());
     }

@@ -71,7 +71,9 @@ SceneObject& SceneObject::Child(std::string_view path) const {
     throw MissingError(fmt::format("{} has no child {}", Path(), path));
 }
 
-std::string SceneObject::Path() const { return parent_ && parent_->parent_ ? parent_->Path() + "/" + name : name; }
+std::string SceneObject::Path() const {
+    return parent_ && parent_->parent_ ? parent_->Path() + "/" + name : name;
+}
 
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {
     return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
