@@ -15,9 +15,3 @@ foreach(score IN LISTS scores)
 endforeach()
 add_custom_target(sounds DEPENDS ${waves})
 add_dependencies(assets sounds)
-
-# The tool itself is never sanitized, so the tests get a build of their own.
-if(LUMALOO_TESTS)
-    lumaloo_library(synthesiser ${CMAKE_CURRENT_LIST_DIR} EXCLUDE main.cpp PRIVATE fmt::fmt)
-    target_include_directories(synthesiser PUBLIC ${PROJECT_SOURCE_DIR}/tools)
-endif()
