@@ -29,6 +29,7 @@ public:
     JavaValue(double value) : value_(value) {}
     JavaValue(const char* value) : value_(std::string(value)) {}
     JavaValue(std::string value) : value_(std::move(value)) {}
+    JavaValue(std::vector<std::string> value) : value_(std::move(value)) {}
     JavaValue(JavaObject value) : value_(std::move(value)) {}
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(value_); }
@@ -38,6 +39,7 @@ public:
     int64_t Integer() const { return As<int64_t>(); }
     double Number() const { return As<double>(); }
     std::string Text() const { return IsNull() ? "" : As<std::string>(); }
+    std::vector<std::string> Texts() const { return As<std::vector<std::string>>(); }
     JavaObject Object() const { return As<JavaObject>(); }
 
     bool operator==(const JavaValue&) const = default;
@@ -49,7 +51,8 @@ private:
         throw MissingError("a Java value is of another kind than was asked for");
     }
 
-    std::variant<std::monostate, bool, int64_t, double, std::string, JavaObject> value_;
+    std::variant<std::monostate, bool, int64_t, double, std::string, std::vector<std::string>, JavaObject>
+        value_;
 };
 
 using JavaArguments = std::vector<JavaValue>;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+namespace lumaloo {
+
+/// The shop's way to a real-money purchase through the store platform.
+class SDKObjecty {
+public:
+    /// Fills the local save's product list. Until then no shop tab has a product.
+    static void Init();
+
+    /// Asks the store for the product of a shop tab, and grants nothing itself. When the store reports
+    /// success, `onBuySuccess` gets the tab id. It is kept until the next purchase, so it should hold
+    /// a page by `Ref` only.
+    static void buyProduct(int tabid, std::function<void(int tabid)> onBuySuccess);
+};
+
+}  // namespace lumaloo
