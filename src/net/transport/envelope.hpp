@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/crypto/rsa.hpp"
 #include "engine/json/record.hpp"
 #include "engine/routines/task.hpp"
 
@@ -32,6 +33,16 @@ struct AllApiPost : AllApiPost2 {
 };
 
 namespace HttpHelper {
+
+/// Pieces of at most 80 UTF-16 units, so that each fits one RSA block. No character is cut in two.
+std::vector<std::string> SplitStringData(std::string_view text);
+
+/// The first public key of a PEM text; anything else is a CryptoError.
+RsaKey GetPublicKeyParameters(std::string_view pem);
+/// One RSA block in Base64. An empty key stands for the server's.
+Task<std::string> EncryptData(std::string data, std::string publicKey = "");
+/// Deciphers one RSA block with a private key given as an RSAKeyValue element of XML.
+std::string DecryptData(std::string_view encryptedData, std::string_view privateKey);
 
 /// Enciphers the request into an envelope and posts it. Gives the answer's text, which is empty when
 /// the status is no success; anything else that goes wrong is thrown.
