@@ -38,7 +38,7 @@ struct Adrecord {
 };
 
 struct LookAdsEncry {
-    RECORD((std::string, ecpm), (std::string, device_id, Device().DeviceId()), (std::string, sign),
+    RECORD((std::string, ecpm), (std::string, device_id), (std::string, sign),
            (std::string, ad_platform, "pangle"), (std::string, slot_id, "266565132"),
            (std::string, ad_type, "插全屏广告"), (int64_t, start_time, Clock::Instance().UnixSeconds()),
            (int64_t, end_time), (int, is_click), (int, is_transmit), (int, is_award), (int, is_skip_ad, 1),
@@ -48,9 +48,8 @@ struct LookAdsEncry {
 /// Claims a video's reward without a transaction id.
 struct GetCoinByTransID2 {
     RECORD((std::string, ecpm), (std::string, ad_type, "激励视频广告"), (std::string, ad_platform, "pangle"),
-           (std::string, slot_id, "103981093"), (int, position_coding, 101),
-           (std::string, device_id, Device().DeviceId()), (std::string, sign),
-           (int64_t, start_time, Clock::Instance().UnixSeconds()),
+           (std::string, slot_id, "103981093"), (int, position_coding, 101), (std::string, device_id),
+           (std::string, sign), (int64_t, start_time, Clock::Instance().UnixSeconds()),
            (int64_t, end_time, Clock::Instance().UnixSeconds()), (int, is_click), (int, is_transmit),
            (int, is_award, 1), (int, is_skip_ad, 1), (int, errorCode), (std::string, errorMsg),
            (int, videolist_id))

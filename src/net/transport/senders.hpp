@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/routines/task.hpp"
@@ -21,6 +22,10 @@ Task<std::string> DoPostCorvelEncryDataHasToken(std::string json);
 // has no "?". Any failure is logged and gives the empty text.
 Task<std::string> DoPostCorvelNoToken(std::string api, std::string parms = "");
 Task<std::string> DoPostCorvelHasToken(std::string api, std::string parms = "");
+
+/// Sends until an attempt succeeds, half a second apart, making the request anew each time. Gives the
+/// answer's text, or the empty text when every attempt has failed.
+Task<std::string> SendWithRetries(std::function<HttpRequest()> makeRequest, int attempts);
 
 /// A GET of a whole address, tried three times. The empty text when all fail.
 Task<std::string> DoGetByTencent(std::string path);
