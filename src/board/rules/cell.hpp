@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -24,6 +25,17 @@ struct Cell {
 
 using CellList = std::vector<Cell>;
 
+inline bool Contains(const CellList& cells, Cell cell) {
+    return std::ranges::find(cells, cell) != cells.end();
+}
+
+/// Appends those of the further cells that the list does not hold yet.
+inline void Unite(CellList& cells, const CellList& further) {
+    for (const Cell cell : further) {
+        if (!Contains(cells, cell)) cells.push_back(cell);
+    }
+}
+
 inline constexpr Cell kUp{1, 0};
 inline constexpr Cell kDown{-1, 0};
 inline constexpr Cell kLeft{0, -1};
@@ -36,6 +48,15 @@ inline constexpr std::array<Cell, kCellCount> kAllCells = [] {
     return cells;
 }();
 
+/// The cells one of the steps away that lie inside the grid, in the order of the steps.
+inline CellList Neighbors(Cell cell, std::array<Cell, 4> steps = {kUp, kDown, kLeft, kRight}) {
+    CellList found;
+    for (const Cell step : steps) {
+        if ((cell + step).Inside()) found.push_back(cell + step);
+    }
+    return found;
+}
+
 enum class SwipeDirection { None = 0, Right = 1, Left = 2, Up = 4, Down = 8 };
 
 constexpr Cell StepToward(SwipeDirection direction) {
@@ -46,6 +67,15 @@ constexpr Cell StepToward(SwipeDirection direction) {
         case SwipeDirection::Down: return kDown;
         default: return {};
     }
+}
+
+/// None unless the step is one of the four.
+constexpr SwipeDirection DirectionOf(Cell step) {
+    using enum SwipeDirection;
+    for (const SwipeDirection direction : {Right, Left, Up, Down}) {
+        if (StepToward(direction) == step) return direction;
+    }
+    return None;
 }
 
 /// The number of straight steps between two cells; 1 for neighbours.

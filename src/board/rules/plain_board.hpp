@@ -24,6 +24,7 @@ struct CellState {
     static CellState Of(int squareId, int elementId = kNoId);
 
     bool HasPiece() const { return element != nullptr; }
+    void SetSquare(int id);
     void SetPiece(int id);
     void ClearPiece();
     LayerPlace Place() const { return static_cast<LayerPlace>(square->Updown()); }
@@ -91,6 +92,13 @@ public:
     std::vector<int> SquareIds() const;
     /// The distinct element ids: the wild ones first, then ascending.
     std::vector<int> ElementIds() const;
+    /// The colours of the matchable elements, in the order of `ElementIds`: the order of every search.
+    std::vector<int> MatchableColors() const;
+
+    /// Whether the cell is inside the grid and holds a piece of the colour that can be matched.
+    bool Matches(Cell cell, int color) const {
+        return cell.Inside() && (*this)[cell].HasColor(color) && (*this)[cell].CanEliminateItemByCheck();
+    }
 
 private:
     std::array<CellState, kCellCount> cells_;
