@@ -29,6 +29,9 @@ Number Converted(std::optional<Number> number, std::string_view cell, std::strin
 }  // namespace
 
 void ReadTableText(std::string_view fileName, std::string_view text, const LineParser& parse) {
+    // Spreadsheet programs put a byte-order mark before the first key.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     int lineNumber = 0;
     for (const std::string_view line : Split(text, '\n')) {
         ++lineNumber;
