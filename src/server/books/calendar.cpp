@@ -1,0 +1,38 @@
+#include "server/books/calendar.hpp"
+
+#include <fmt/core.h>
+
+namespace lumaloo::server {
+
+int64_t UnixSecondsBy(const std::function<int64_t()>& wallClock) {
+    if (wallClock) return wallClock() / 1000;
+    std::timespec now{};
+    std::timespec_get(&now, TIME_UTC);
+    return now.tv_sec;
+}
+
+std::tm LocalTime(int64_t unixSeconds) {
+    const std::time_t time = unixSeconds;
+    std::tm local{};
+    localtime_r(&time, &local);
+    return local;
+}
+
+int64_t DayOf(int64_t unixSeconds) {
+    return (unixSeconds + LocalTime(unixSeconds).tm_gmtoff) / kSecondsPerDay;
+}
+
+std::string DayText(int64_t day) {
+    const std::time_t midnight = day * kSecondsPerDay;
+    std::tm date{};
+    gmtime_r(&midnight, &date);
+    return fmt::format("{:04}-{:02}-{:02}", date.tm_year + 1900, date.tm_mon + 1, date.tm_mday);
+}
+
+std::string TimeText(int64_t unixSeconds) {
+    const std::tm time = LocalTime(unixSeconds);
+    return fmt::format("{} {:02}:{:02}:{:02}", DayText(DayOf(unixSeconds)), time.tm_hour, time.tm_min,
+                       time.tm_sec);
+}
+
+}  // namespace lumaloo::server
