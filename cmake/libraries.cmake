@@ -1,6 +1,7 @@
 # Everything comes from Debian; packages.txt names the packages.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
+find_program(PROTOC protoc REQUIRED)
 
 find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)
@@ -15,7 +16,7 @@ pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(openssl REQUIRED IMPORTED_TARGET openssl)
 pkg_check_modules(png REQUIRED IMPORTED_TARGET libpng)
-pkg_check_modules(protobuf REQUIRED IMPORTED_TARGET protobuf)
+pkg_check_modules(protobuf REQUIRED IMPORTED_TARGET protobuf-lite)
 pkg_check_modules(qrencode REQUIRED IMPORTED_TARGET libqrencode)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)

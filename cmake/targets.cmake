@@ -46,3 +46,23 @@ function(lumaloo_tests name folder)
     add_dependencies(${name} assets)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
+
+# lumaloo_messages(NAME FOLDER)
+# A static library of what protoc makes of the folder's .proto files. The generated code is long and
+# never hot, so it is compiled as one unit and unoptimised, which takes seconds.
+function(lumaloo_messages name folder)
+    set(generated ${PROJECT_BINARY_DIR}/generated)
+    file(GLOB protos CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/*.proto)
+    list(TRANSFORM protos REPLACE "(.+)\\.proto$" "${generated}/\\1.pb.cc" OUTPUT_VARIABLE sources)
+    list(TRANSFORM protos REPLACE "(.+)\\.proto$" "${generated}/\\1.pb.h" OUTPUT_VARIABLE headers)
+    file(MAKE_DIRECTORY ${generated})
+    add_custom_command(OUTPUT ${sources} ${headers}
+        COMMAND ${PROTOC} --cpp_out=${generated} ${protos}
+        DEPENDS ${protos} ${PROTOC}
+        WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    add_library(${name} STATIC ${sources})
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+    target_compile_options(${name} PRIVATE -O0 -g0 -w)
+    target_include_directories(${name} SYSTEM PUBLIC ${generated})
+    target_link_libraries(${name} PUBLIC PkgConfig::protobuf)
+endfunction()
