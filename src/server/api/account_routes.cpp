@@ -125,28 +125,9 @@ Json Register(Call& call) {
     return record;
 }
 
-Json Wallet(Call& call) {
-    const Ledger ledger = call.OpenLedger();
-    const auto yuan = [](int64_t fen) { return static_cast<double>(fen) / kFenPerYuan; };
-    // The game adds `amount` and the `current_` sums to `money`. They stand for earnings that are not
-    // yet settled, and here everything is settled at once.
-    return {{"coin", ledger.Balance(Purse::Coins)},
-            {"money", YuanText(ledger.Balance(Purse::Cash))},
-            {"income", yuan(ledger.Income({Purse::Cash}))},
-            {"tixian_money",
-             YuanText(call.database.Integer("SELECT sum(fen) FROM orders WHERE player = ?", call.player.id))},
-            {"child_money", yuan(ledger.Income({Purse::Cash, Reason::Subsidy}))},
-            {"child_count", call.OpenTeam().FriendCount(call.player.id)},
-            {"amount", YuanText(0)},
-            {"current_income", 0},
-            {"current_money", 0},
-            {"current_coin", 0}};
-}
-
 Routes AccountRoutes() {
     return {{"prv/wxAuthLogin", LogInWithWeChat, Access::Open},
             {"prv/userInfo", UserInfo, Access::AnyPlayer},
-            {"prv/userInfoExtends", Wallet},
             {"UserPushMessage/addUserPushMessage", TakePushes},
             {"Bindwx/bindWeChatDetail", PayoutAccount},
             {"Bindwx/bindSecondaryWeChat", BindPayoutAccount}};

@@ -72,7 +72,8 @@ struct Api::Request {
 };
 
 Api::Api(const Services& services) : services_(services) {
-    for (const Routes& topic : {AccountRoutes()}) {
+    for (const Routes& topic : {AccountRoutes(), ChannelRoutes(), AdRoutes(), RewardRoutes(), WalletRoutes(),
+                                WithdrawalRoutes(), TeamRoutes()}) {
         for (const Route& route : topic) routes_.emplace(route.name, route);
     }
 }

@@ -7,8 +7,10 @@
 #include "server/api/fields.hpp"
 #include "server/api/keys.hpp"
 #include "server/books/accounts.hpp"
+#include "server/books/ad_keys.hpp"
 #include "server/books/daily_counts.hpp"
 #include "server/books/ledger.hpp"
+#include "server/books/orders.hpp"
 #include "server/books/refusal.hpp"
 #include "server/books/team.hpp"
 #include "server/config/config.hpp"
@@ -33,6 +35,8 @@ struct Call : Services {
     // These are the calling player's.
     Ledger OpenLedger() const { return {database, player.id, nowSeconds}; }
     DailyCounts OpenCounts() const { return {database, player.id, nowSeconds}; }
+    Orders OpenOrders() const { return {database, player, nowSeconds}; }
+    AdKeys OpenAdKeys() const { return {database, player.id, nowSeconds}; }
 
     /// Refuses a signature that this server did not issue for that timestamp, or issued too long ago.
     void RequireSignature(std::string_view signature, int64_t timestamp) const;

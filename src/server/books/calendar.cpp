@@ -22,6 +22,12 @@ int64_t DayOf(int64_t unixSeconds) {
     return (unixSeconds + LocalTime(unixSeconds).tm_gmtoff) / kSecondsPerDay;
 }
 
+int64_t StartOfMonth(int64_t unixSeconds) {
+    const std::tm now = LocalTime(unixSeconds);
+    std::tm start{.tm_mday = 1, .tm_mon = now.tm_mon, .tm_year = now.tm_year, .tm_isdst = -1};
+    return std::mktime(&start);
+}
+
 std::string DayText(int64_t day) {
     const std::time_t midnight = day * kSecondsPerDay;
     std::tm date{};

@@ -16,6 +16,8 @@ int64_t UnixSecondsBy(const std::function<int64_t()>& wallClock);
 std::tm LocalTime(int64_t unixSeconds);
 /// The number of local days since 1970.
 int64_t DayOf(int64_t unixSeconds);
+/// The Unix second at which that month began.
+int64_t StartOfMonth(int64_t unixSeconds);
 /// "2031-04-09"
 std::string DayText(int64_t day);
 /// "2031-04-09 17:05:00"

@@ -117,8 +117,7 @@ AdPosition ReadPosition(const Setting& entry) {
     return {entry["code"].Number(), entry["unit"].Number(), entry["kind"].Text()};
 }
 
-AdsConfig ReadAds(const Setting& table) {
-    const Setting iv = table["revenue_iv"];
+AdsConfig ReadAds(const Setting& table, const Setting& iv) {
     iv.Require(iv.Text().size() == kIvBytes, "16 characters long");
     return {.revenueIv = iv.Text(),
             .interstitialLoopSeconds = table["interstitial_loop_seconds"].Number(),
@@ -177,12 +176,13 @@ Config ReadConfig(const std::vector<std::string>& files) {
     std::vector<const toml::node*> layers;
     for (const std::string& file : files) layers.push_back(&parsed.emplace_back(Parse(file)));
 
-    const Setting server = Setting("", layers)["server"];
+    const Setting root("", layers);
+    const Setting server = root["server"];
     server.RefuseUnknownNames();
     return {.publicHost = server["public_host"].Text(),
             .login = ReadLogin(server["login"]),
             .channel = ReadChannel(server["channel"]),
-            .ads = ReadAds(server["ads"]),
+            .ads = ReadAds(server["ads"], root["cipher"]["ad_revenue_iv"]),
             .rewards = ReadRewards(server["rewards"]),
             .pool = ReadPool(server["pool"]),
             .wallet = ReadWallet(server["wallet"]),

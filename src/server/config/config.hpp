@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-// The [server] tables of the settings. assets/settings.toml explains each value.
+// The [server] tables of the settings, and the IV that the server shares with the game.
+// assets/settings.toml explains each value.
 namespace lumaloo::server {
 
 struct LoginConfig {
