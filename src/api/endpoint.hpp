@@ -49,7 +49,9 @@ Task<Result> OrFailure(Task<Result> call, Result failure = {}, std::string_view 
 /// A call that only informs the server: nothing depends on how it goes.
 template <Record Request>
 Task<> Inform(Route route, Request request) {
-    co_await OrFailure(PostEnvelope(route, WriteRecord(request)));
+    if (!co_await OrFailure(CallForSuccess(route, std::move(request)))) {
+        Log::Info("{}/{} was not accepted", route.controller, route.action);
+    }
 }
 
 }  // namespace lumaloo::HttpHelper

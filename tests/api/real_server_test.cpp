@@ -25,7 +25,10 @@ using testing::HasSubstr;
 
 class RealServer : public ServerTest {
 protected:
-    void TearDown() override { EXPECT_TRUE(office->BooksAgree()); }
+    void TearDown() override {
+        EXPECT_TRUE(office->BooksAgree());
+        EXPECT_FALSE(Logged("was not accepted"));
+    }
 
     WatchedVideo WatchVideo() {
         return {.key = Await(GetCreateAds("激励视频广告", 0))->data,

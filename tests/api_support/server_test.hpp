@@ -17,7 +17,8 @@ public:
     ServerTest();
 
     /// Starts the server anew, on another port, with these lines of TOML laid over its settings. Call it
-    /// before the first post, because the game keeps the address that it first posts to.
+    /// before the first post, because the game keeps the address that it first posts to, and again
+    /// after `Restart()`.
     void StartServer(const std::string& settings = "");
 
     /// Registers a device and logs in with a WeChat account, both known by this name. The player becomes
