@@ -67,6 +67,10 @@ void Component::CancelInvokes() {
     invokeOwner_.ExpireRefs();
 }
 
+void Component::ResumeFrames() {
+    if (!std::exchange(wantsFrames_, true) && live_) Scene::Instance().Enlist(*this);
+}
+
 void Component::CreateIfVisible() {
     if (created_ || removed_ || !object_->Visible()) return;
     created_ = true;
@@ -80,9 +84,10 @@ void Component::Retire() {
 
 void Component::Settle() {
     CreateIfVisible();
-    const bool present = object_->Visible() && !removed_;
-    if (!present) StopRoutines();
-    if (live_ == (present && enabled_)) return;
+    const bool wasShown = std::exchange(shown_, object_->Visible() && !removed_);
+    if (shown_ && !wasShown) Guarded([this] { OnShown(); });
+    if (!shown_) StopRoutines();
+    if (live_ == (shown_ && enabled_)) return;
 
     live_ = !live_;
     if (live_) {

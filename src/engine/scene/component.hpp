@@ -56,6 +56,8 @@ protected:
     virtual void OnAttach() {}
     /// Once, when the object is first visible. A template's fields are all bound by then.
     virtual void OnCreate() {}
+    /// Each time that the object becomes visible, whether the component is enabled or not.
+    virtual void OnShown() {}
     virtual void OnEnable() {}
     /// Once, before the first `OnFrame` and before the object is first drawn.
     virtual void OnFirstFrame() {}
@@ -66,14 +68,17 @@ protected:
     virtual void OnBackground(bool /*inBackground*/) {}
     virtual void OnQuit() {}
 
+    /// A component with nothing to do may ask not to get `OnFrame` until it has again.
+    void PauseFrames() { wantsFrames_ = false; }
+    void ResumeFrames();
+
 private:
     friend class Scene;
     friend class SceneObject;
-    struct Presence;
 
     /// Every frame while live, with the frame's game time. Most components have no such hook; this
     /// default notes that, and the scene never calls them again.
-    virtual void OnFrame(float /*deltaSeconds*/) { wantsFrames_ = false; }
+    virtual void OnFrame(float /*deltaSeconds*/) { PauseFrames(); }
 
     void CreateIfVisible();
     /// Ends its handles, tasks and delayed calls ahead of the destructor.
@@ -90,6 +95,7 @@ private:
     size_t frameListIndex_ = kNotListed;
     bool enabled_ = true;
     bool created_ = false;
+    bool shown_ = false;
     bool live_ = false;
     bool hadFirstFrame_ = false;
     bool wantsFrames_ = true;

@@ -16,6 +16,7 @@ size_t CountBelow(const SceneObject& object) {
 
 Scene::Scene() {
     root_.visible_ = true;
+    root_.size = kDesignSize;
 }
 
 size_t Scene::ObjectCount() const {

@@ -12,6 +12,9 @@ namespace lumaloo {
 /// The tree of scene objects, and the caller of their components' hooks.
 class Scene : public Service<Scene> {
 public:
+    /// The screen that everything is designed for, and the root's size until a window says otherwise.
+    static constexpr Vec2 kDesignSize{750, 1334};
+
     Scene();
 
     /// Its rectangle is the screen.

@@ -128,8 +128,9 @@ SceneObject::Placement SceneObject::Place(const Rect& parentRect) const {
     const Layout::Result laid = layout.Resolve(parentRect, size);
     Vec2 stretch = scale * laid.scale;
     if (tilt.x != 0 || tilt.y != 0) stretch *= Vec2(std::cos(Radians(tilt.y)), std::cos(Radians(tilt.x)));
+    const Vec2 origin = laid.origin + position + (parent_ ? parent_->contentOffset : Vec2(0, 0));
     const Vec2 right = rotation == 0 ? Vec2(1, 0) : Direction(rotation);
-    return {{right * stretch.x, Vec2(-right.y, right.x) * stretch.y, laid.origin + position}, laid.rect};
+    return {{right * stretch.x, Vec2(-right.y, right.x) * stretch.y, origin}, laid.rect};
 }
 
 SceneObject::Placement SceneObject::PlaceInWorld() const {
@@ -145,7 +146,8 @@ Rect SceneObject::WorldBounds() const {
 
 void SceneObject::SetWorldPosition(Vec2 world) {
     const Placement outer = parent_ ? parent_->PlaceInWorld() : Placement();
-    position = outer.transform.Inverse().Point(world) - layout.Resolve(outer.rect, size).origin;
+    position = {0, 0};
+    position = outer.transform.Inverse().Point(world) - Place(outer.rect).transform.origin;
 }
 
 void SceneObject::ResetTransform() {

@@ -121,6 +121,8 @@ public:
     Vec2 tilt{0, 0};
     Vec2 size{0, 0};
     Layout layout;
+    /// Moves all children without touching their positions, as a scroll view does.
+    Vec2 contentOffset{0, 0};
     /// Multiplies the colour of the object and of everything below it; its alpha fades them.
     Color tint;
     /// Added to the parent's. Within a layer, greater depth is drawn later; equal depths go in tree order.
