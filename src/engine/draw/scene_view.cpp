@@ -45,7 +45,8 @@ void SceneView::Visit(SceneObject& object, const Context& outer) {
     if (presence.drawable || touchable) {
         // A button that sinks must not slip from under the pointer.
         const Rect touchRect{own.rect.min / presence.scale, own.rect.max / presence.scale};
-        entries_.push_back({&object, presence.drawable, touchable, own.toPixels, own.rect, touchRect, own.clipPixels, own.tint, own.depth});
+        entries_.push_back({&object, presence.drawable, touchable, own.toPixels, own.rect, touchRect,
+                            own.clipPixels, own.tint, own.depth});
     }
     if (presence.clips)
         own.clipPixels = own.clipPixels.Intersection(WholePixels(own.toPixels.Bounds(own.rect)));

@@ -12,7 +12,9 @@ using Kind = InputEvent::Kind;
 /// A press that wanders less than this, in design units, is still a tap.
 constexpr float kTapSlack = 14;
 
-Vec2 ToWorld(Vec2 pixel) { return Screen::Instance().WorldToPixels().Inverse().Point(pixel); }
+Vec2 ToWorld(Vec2 pixel) {
+    return Screen::Instance().WorldToPixels().Inverse().Point(pixel);
+}
 
 /// The nearest live listener, from this one upwards, that accepts.
 template <class Accepts>

@@ -34,7 +34,9 @@ std::optional<Rect> ContentBounds(const SceneObject& parent, const Rect& parentR
 }
 
 /// The share of a gap that closes in some time, at a rate.
-float Closing(float rate, float seconds) { return 1 - std::exp(-rate * seconds); }
+float Closing(float rate, float seconds) {
+    return 1 - std::exp(-rate * seconds);
+}
 
 }  // namespace
 
@@ -56,7 +58,9 @@ float ScrollView::Value() const {
     return length > 0 ? Clamp01(travel_ / length) : 0;
 }
 
-void ScrollView::SetValue(float value, Motion motion) { TravelTo(value * MeasureRange().length, motion); }
+void ScrollView::SetValue(float value, Motion motion) {
+    TravelTo(value * MeasureRange().length, motion);
+}
 
 void ScrollView::CentreOn(const SceneObject& target, Motion motion) {
     Show(MeasureRange());
@@ -93,7 +97,9 @@ bool ScrollView::Wheel(float notches) {
     return true;
 }
 
-void ScrollView::OnFirstFrame() { Show(MeasureRange()); }
+void ScrollView::OnFirstFrame() {
+    Show(MeasureRange());
+}
 
 void ScrollView::OnFrame(float /*deltaSeconds*/) {
     const float seconds = Clock::Instance().RealDeltaSeconds();
@@ -147,7 +153,8 @@ ScrollView::Range ScrollView::MeasureRange() const {
     const float offset = Object().contentOffset[Axis()];
     const float low = std::round(moved->min[Axis()] - offset) - padding;
     const float high = std::round(moved->max[Axis()] - offset) + padding;
-    return {horizontal ? view.min.x - low : view.max.y - high, std::max(0.0f, high - low - view.Size()[Axis()])};
+    return {horizontal ? view.min.x - low : view.max.y - high,
+            std::max(0.0f, high - low - view.Size()[Axis()])};
 }
 
 void ScrollView::Show(const Range& range) {

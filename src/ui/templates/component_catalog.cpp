@@ -16,7 +16,8 @@ namespace lumaloo {
 
 ComponentCatalog::ComponentCatalog() {
     Register<Animation, AudioSource, ParticleSystem>();
-    Register<Button, EventListener, Grid, InputField, Label, Panel, Picture, ProgressBar, ScrollView, Sprite, Toggle>();
+    Register<Button, EventListener, Grid, InputField, Label, Panel, Picture, ProgressBar, ScrollView, Sprite,
+             Toggle>();
     Register<TweenAlpha, TweenColor, TweenPosition, TweenRotation, TweenScale>();
 }
 

@@ -131,7 +131,8 @@ private:
         if (RectPoint point; Value("anchor", point)) layout.anchor = point.fraction;
         Value("margins", layout.margins);
         Value("fit", layout.fit);
-        if (std::pair<bool, bool> axes; Choice("stretch", axes, {{"x", {true, false}}, {"y", {false, true}}, {"both", {true, true}}})) {
+        if (std::pair<bool, bool> axes;
+            Choice("stretch", axes, {{"x", {true, false}}, {"y", {false, true}}, {"both", {true, true}}})) {
             std::tie(layout.stretchX, layout.stretchY) = axes;
         }
     }
@@ -148,12 +149,15 @@ private:
 
     void CheckAllRead() const {
         for (size_t i = 0; i < unread_.size(); ++i) {
-            if (unread_[i]) element_->Fail(fmt::format("<{}> has no attribute {}", element_->tag, element_->attributes[i].name));
+            if (unread_[i])
+                element_->Fail(
+                    fmt::format("<{}> has no attribute {}", element_->tag, element_->attributes[i].name));
         }
     }
 
     template <class Slot>
-    Slot& Nearest(const Scope& from, std::vector<Slot> Scope::* slots, std::string_view name, std::string_view kind) {
+    Slot& Nearest(const Scope& from, std::vector<Slot> Scope::* slots, std::string_view name,
+                  std::string_view kind) {
         element_ = from.element;
         for (auto* scope = const_cast<Scope*>(&from); scope; scope = scope->outer) {
             for (Slot& slot : scope->*slots) {
@@ -176,13 +180,15 @@ private:
     void ConnectEvents(const Scope& scope) {
         for (const EventSlot& event : scope.events) {
             const HandlerSlot& handler = Nearest(scope, &Scope::handlers, event.handlerName, "handler");
-            event.connect(*handler.owner, [callback = handler.callback, source = scope.object] { callback(*source); });
+            event.connect(*handler.owner,
+                          [callback = handler.callback, source = scope.object] { callback(*source); });
         }
     }
 
     static void CheckFields(const Scope& scope) {
         for (const FieldSlot& field : scope.fields) {
-            if (field.unbound) scope.element->Fail(fmt::format("nothing is bound to the field {}", field.name));
+            if (field.unbound)
+                scope.element->Fail(fmt::format("nothing is bound to the field {}", field.name));
         }
     }
 

@@ -21,7 +21,8 @@ void Substitute(XmlElement& element, const Attributes& parameters) {
     };
     for (XmlElement::Attribute& attribute : element.attributes) attribute.value = filled(attribute.value);
     std::erase_if(element.attributes, [](const XmlElement::Attribute& a) { return a.value.empty(); });
-    std::erase_if(element.children, [&](XmlElement& child) { return child.Find("if") && filled(child.Take("if")).empty(); });
+    std::erase_if(element.children,
+                  [&](XmlElement& child) { return child.Find("if") && filled(child.Take("if")).empty(); });
     for (XmlElement& child : element.children) Substitute(child, parameters);
 }
 
@@ -37,7 +38,9 @@ bool FillSlot(XmlElement& element, const std::vector<XmlElement>& content) {
     return false;
 }
 
-std::string BaseName(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
+std::string BaseName(std::string_view path) {
+    return std::string(path.substr(path.rfind('/') + 1));
+}
 
 }  // namespace
 
@@ -45,13 +48,17 @@ TemplateExpander::TemplateExpander() {
     for (const std::string& file : Resources::Instance().List("Styles", ".xml")) {
         for (XmlElement& style : XmlElement::Load("Styles/" + file + ".xml").children) {
             const std::string name = style.Take("name");
-            if (!styles_.emplace(name, style).second) style.Fail(fmt::format("there is a style {} already", name));
+            if (!styles_.emplace(name, style).second)
+                style.Fail(fmt::format("there is a style {} already", name));
         }
     }
 }
 
 XmlElement TemplateExpander::Expand(std::string_view path) {
-    XmlElement use{.tag = "use", .attributes = {{"piece", std::string(path)}}, .file = std::string(path) + ".xml", .line = 1};
+    XmlElement use{.tag = "use",
+                   .attributes = {{"piece", std::string(path)}},
+                   .file = std::string(path) + ".xml",
+                   .line = 1};
     if (!File(path).Find("name")) use.Set("name", BaseName(path));
     return Expand(std::move(use), 0);
 }
@@ -88,7 +95,8 @@ XmlElement TemplateExpander::Unfold(XmlElement use) {
     for (auto& [name, value] : use.attributes) root.Set(name, std::move(value));
 
     std::vector<XmlElement> content;
-    for (XmlElement& child : use.children) (IsComponentTag(child.tag) ? root.children : content).push_back(std::move(child));
+    for (XmlElement& child : use.children)
+        (IsComponentTag(child.tag) ? root.children : content).push_back(std::move(child));
     if (!FillSlot(root, content)) root.children.insert(root.children.end(), content.begin(), content.end());
     return root;
 }

@@ -27,6 +27,8 @@ private:
 };
 
 /// A tag in PascalCase names a component; any other makes an object.
-inline bool IsComponentTag(std::string_view tag) { return !tag.empty() && tag[0] >= 'A' && tag[0] <= 'Z'; }
+inline bool IsComponentTag(std::string_view tag) {
+    return !tag.empty() && tag[0] >= 'A' && tag[0] <= 'Z';
+}
 
 }  // namespace lumaloo

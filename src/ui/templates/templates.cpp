@@ -30,6 +30,8 @@ SceneObject& Template::Instantiate(SceneObject& parent) const {
     return object;
 }
 
-SceneObject& Template::InstantiateHidden(SceneObject& parent) const { return BuildTemplate(root_, parent); }
+SceneObject& Template::InstantiateHidden(SceneObject& parent) const {
+    return BuildTemplate(root_, parent);
+}
 
 }  // namespace lumaloo

@@ -146,7 +146,8 @@ void Label::DrawPass(Canvas& canvas, bool asOutline, Vec2 offset) const {
     for (const PlacedLetter& placed : letters_) {
         const Glyph& glyph = asOutline ? *placed.outline : *placed.face;
         if (!glyph.texture) continue;
-        if (std::exchange(begun, glyph.texture) != glyph.texture && !canvas.Begin(*glyph.texture, reach)) return;
+        if (std::exchange(begun, glyph.texture) != glyph.texture && !canvas.Begin(*glyph.texture, reach))
+            return;
         Vec2 pen = placed.pen + offset;
         if (snaps) {
             const Vec2 pixel = toPixels.Point(pen);
@@ -154,7 +155,8 @@ void Label::DrawPass(Canvas& canvas, bool asOutline, Vec2 offset) const {
         }
         Color tint = asOutline ? outlineColor : placed.letter.color.value_or(color);
         if (asOutline || placed.letter.color) tint.a *= color.a;
-        canvas.Quad({pen + glyph.box.min / pixelsPerUnit, pen + glyph.box.max / pixelsPerUnit}, glyph.uv, tint);
+        canvas.Quad({pen + glyph.box.min / pixelsPerUnit, pen + glyph.box.max / pixelsPerUnit}, glyph.uv,
+                    tint);
     }
 }
 

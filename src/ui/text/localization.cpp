@@ -17,7 +17,8 @@ size_t IndexOf(std::string_view language) {
 }  // namespace
 
 Localization::Localization() : language_(IndexOf(Preferences::Instance().GetString(kPreferenceKey))) {
-    for (const std::string& name : Resources::Instance().List("Texts", ".txt")) Load("Texts/" + name + ".txt");
+    for (const std::string& name : Resources::Instance().List("Texts", ".txt"))
+        Load("Texts/" + name + ".txt");
 }
 
 void Localization::SetLanguage(std::string_view language) {
@@ -43,7 +44,8 @@ void Localization::Load(const std::string& path) {
         }
         const auto [entry, isNew] = texts_.try_emplace(std::string(cells[0]));
         if (!isNew) throw FileError(path, lineNumber, fmt::format("{} has a text already", cells[0]));
-        for (size_t i = 0; i < kLanguages.size(); ++i) entry->second[i] = ReplaceAll(cells[i + 1], "\\n", "\n");
+        for (size_t i = 0; i < kLanguages.size(); ++i)
+            entry->second[i] = ReplaceAll(cells[i + 1], "\\n", "\n");
     }
 }
 

@@ -5,11 +5,16 @@
 namespace lumaloo {
 namespace {
 
-bool IsAmong(char32_t c, std::u32string_view characters) { return characters.find(c) != characters.npos; }
-bool IsIdeographic(char32_t c) { return c >= 0x2E80; }
+bool IsAmong(char32_t c, std::u32string_view characters) {
+    return characters.find(c) != characters.npos;
+}
+bool IsIdeographic(char32_t c) {
+    return c >= 0x2E80;
+}
 
 bool MayBreakBetween(char32_t before, char32_t after) {
-    if (IsAmong(after, U" ，。、！？：；）》】」』”’…％,.!?:;)%") || IsAmong(before, U"（《【「『“‘(¥￥")) return false;
+    if (IsAmong(after, U" ，。、！？：；）》】」』”’…％,.!?:;)%") || IsAmong(before, U"（《【「『“‘(¥￥"))
+        return false;
     return before == U' ' || IsIdeographic(before) || IsIdeographic(after);
 }
 
@@ -21,7 +26,8 @@ std::vector<Letter> ReadLetters(std::string_view text, bool withCodes) {
     std::vector<std::optional<Color>> colors(1);
     for (size_t i = 0; i < characters.size(); ++i) {
         const size_t close = withCodes && characters[i] == U'[' ? characters.find(U']', i) : characters.npos;
-        const std::string code = close == characters.npos ? "" : ToUtf8(characters.substr(i + 1, close - i - 1));
+        const std::string code =
+            close == characters.npos ? "" : ToUtf8(characters.substr(i + 1, close - i - 1));
         if (const std::optional<Color> color = ParseColor(code)) {
             colors.push_back(color);
             i = close;

@@ -16,13 +16,15 @@ constexpr Color kPressed{0.9f, 0.9f, 0.9f, 1};
 
 void Button::SetInteractable(bool interactable) {
     interactable_ = interactable;
-    if (auto* sprite = Object().TryGet<Sprite>()) sprite->ShowInstead(interactable ? nullptr : disabledSprite_);
+    if (auto* sprite = Object().TryGet<Sprite>())
+        sprite->ShowInstead(interactable ? nullptr : disabledSprite_);
 }
 
 void Button::Bind(Binder& bind) {
     EventListener::Bind(bind);
     bind.Value("pressedScale", pressedScale);
-    if (std::string name; bind.Value("disabledSprite", name)) disabledSprite_ = &Atlases::Instance().Frame(name);
+    if (std::string name; bind.Value("disabledSprite", name))
+        disabledSprite_ = &Atlases::Instance().Frame(name);
     if (bind.Value("interactable", interactable_)) SetInteractable(interactable_);
 }
 

@@ -13,7 +13,8 @@ void Picture::Bind(Binder& bind) {
         texture = Texture::Load("Texture/" + name);
         if (Object().size == Vec2(0, 0)) Object().size = texture->Size();
     }
-    bind.Choice("mode", mode, {{"stretch", Mode::Stretch}, {"cover", Mode::Cover}, {"contain", Mode::Contain}});
+    bind.Choice("mode", mode,
+                {{"stretch", Mode::Stretch}, {"cover", Mode::Cover}, {"contain", Mode::Contain}});
     bind.Value("color", color);
 }
 

@@ -44,7 +44,8 @@ Strips StripsOf(const SpriteFrame& frame, const Rect& rect, int axis, bool flipp
     if (border != Vec2(0, 0)) scale = std::min(scale, rect.Size()[axis] / (border.x + border.y));
 
     const float uvPerUnit = (uv.y - uv.x) / frame.size[axis];
-    return {{rect.min[axis], rect.min[axis] + border.x * scale, rect.max[axis] - border.y * scale, rect.max[axis]},
+    return {{rect.min[axis], rect.min[axis] + border.x * scale, rect.max[axis] - border.y * scale,
+             rect.max[axis]},
             {uv.x, uv.x + border.x * uvPerUnit, uv.y - border.y * uvPerUnit, uv.y}};
 }
 
@@ -61,7 +62,10 @@ void Sprite::Bind(Binder& bind) {
     bind.Value("flipX", flipX);
     bind.Value("flipY", flipY);
     bind.Choice("fill", fill,
-                {{"radial", Fill::Radial}, {"horizontal", Fill::Horizontal}, {"vertical", Fill::Vertical}, {"grow", Fill::Grow}});
+                {{"radial", Fill::Radial},
+                 {"horizontal", Fill::Horizontal},
+                 {"vertical", Fill::Vertical},
+                 {"grow", Fill::Grow}});
     bind.Value("fillAmount", fillAmount);
     bind.Value("fillInverted", fillInverted);
 }
