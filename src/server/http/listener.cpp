@@ -51,6 +51,7 @@ void Simplify(httplib::Request& request) {
 
 /// The library parses requests and writes responses. Accepting and waiting are done here, because its
 /// own loop keeps a fixed pool of threads and cannot stop while a client holds a connection open.
+/// Its constructor makes the process ignore SIGPIPE, which writing through OpenSSL relies on.
 class Listener::Workers : private httplib::Server {
 public:
     /// Returns the port that was taken, or -1.
