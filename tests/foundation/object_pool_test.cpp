@@ -1,5 +1,6 @@
 #include "foundation/pools/object_pool.hpp"
 
+#include "foundation/pools/widget_pools.hpp"
 #include "support/world_test.hpp"
 
 namespace lumaloo {
@@ -71,6 +72,26 @@ TEST_F(Pools, ALifetimeEndsItsOwnLoanOnly) {
     EXPECT_TRUE(copy.Visible());
     Pass(1);
     EXPECT_FALSE(copy.Visible());
+}
+
+TEST_F(Pools, WidgetsArePooledByTheirTemplatesName) {
+    assetFolder.Write("Widget/Game/Dot.xml", "<object size='10'/>");
+    WidgetBufferManager& widgets = WidgetBufferManager::Instance();
+    for (const int count : {2, 1}) widgets.PreLoadWidget("Game/Dot", count);
+    EXPECT_EQ(Root().Children().back()->name, "Dot Pool(0/2)");
+    EXPECT_EQ(Root().Children().back()->ChildCount(), 3u);
+
+    const Ref<SceneObject> dot = widgets.loadWidget("Game/Dot", board);
+    widgets.DestroyWidgetObj("Dot", *dot);
+    EXPECT_TRUE(Logged("obj destroy error") && dot->Visible());
+    widgets.DestroyWidgetObjs("Game/Dot", {nullptr, dot});
+    EXPECT_EQ(dot, &widgets.loadWidget("Game/Dot"));
+
+    widgets.ClearObjs();
+    Step();
+    EXPECT_FALSE(dot);
+    EXPECT_EQ(widgets.loadWidget("Game/Dot").size.x, 10);
+    EXPECT_THROW(widgets.loadWidget("Game/Absent"), FileError);
 }
 
 }  // namespace

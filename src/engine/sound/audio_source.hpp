@@ -34,6 +34,8 @@ public:
 class SoundDevice {
 public:
     virtual ~SoundDevice() = default;
+    /// Reads an effect now, so that its first play need not.
+    virtual void Prepare(const AudioClip& /*clip*/) {}
     /// Null when the sound cannot be played. There is one looping voice at a time.
     virtual std::unique_ptr<Voice> Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) = 0;
 };

@@ -56,6 +56,11 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
+    void Prepare(const AudioClip& clip) override {
+        if (clip.samples) return;
+        clip.samples = std::shared_ptr<Mix_Chunk>(Mix_LoadWAV(clip.file.c_str()), &Mix_FreeChunk);
+    }
+
     std::unique_ptr<Voice> Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) override {
         return loop ? PlayMusic(*clip, volume) : PlayEffect(std::move(clip), volume);
     }
@@ -71,8 +76,7 @@ private:
     }
 
     std::unique_ptr<Voice> PlayEffect(std::shared_ptr<const AudioClip> clip, float volume) {
-        if (!clip->samples)
-            clip->samples = std::shared_ptr<Mix_Chunk>(Mix_LoadWAV(clip->file.c_str()), &Mix_FreeChunk);
+        Prepare(*clip);
         auto* samples = static_cast<Mix_Chunk*>(clip->samples.get());
         const auto channel =
             static_cast<int>(std::find(taken_.begin(), taken_.end(), false) - taken_.begin());

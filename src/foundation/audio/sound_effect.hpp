@@ -13,7 +13,8 @@ namespace lumaloo {
 struct AudioClip;
 class AudioSource;
 
-/// Plays the short sounds under "Sounds/", each on a pooled sound object.
+/// Plays the short sounds under "Sounds/", each on a pooled sound object. From the moment that
+/// it exists, every button clicks.
 class SoundEffect : public SoleComponent<SoundEffect> {
 public:
     static constexpr std::string_view move = "yidong";
@@ -45,6 +46,7 @@ public:
     void ClearSounds();
 
 private:
+    void OnCreate() override;
     /// Null when there is no such sound.
     std::shared_ptr<const AudioClip> Clip(std::string_view clipName);
     void ReclaimSilentSources();
