@@ -1,0 +1,36 @@
+#include "app/game.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/files/files.hpp"
+#include "engine/files/settings.hpp"
+#include "foundation/components.hpp"
+#include "foundation/roots/scene_manager.hpp"
+#include "ui/templates/templates.hpp"
+
+namespace lumaloo {
+namespace {
+
+void ApplyLogSettings() {
+    Log::Instance().threshold = Settings::Instance().Choice<LogLevel>("log.level", {"debug", "info", "warning", "error"});
+}
+
+/// Connects the signals and interfaces through which lower floors reach higher ones.
+void WireFloors() {}
+
+}  // namespace
+
+void RegisterComponents() {
+    RegisterFoundationComponents();
+}
+
+void StartGame() {
+    if (const std::string& dataDir = World::Current().Options().dataDir; !dataDir.empty()) MakeFolder(dataDir);
+    ApplyLogSettings();
+    RegisterComponents();
+    // The scene is wired while it is still hidden, so that its first hooks find everything in place.
+    SceneObject& scene = Template::Load("Roots/Main").InstantiateHidden(Scene::Instance().Root());
+    WireFloors();
+    scene.SetActive(true);
+}
+
+}  // namespace lumaloo
