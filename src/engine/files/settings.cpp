@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <toml++/toml.h>
 
+#include "engine/core/text.hpp"
 #include "engine/files/files.hpp"
 #include "engine/files/resources.hpp"
 
@@ -65,6 +66,7 @@ void Settings::Load(const std::string& file) {
             throw FileError(file, line, "the wrong kind of value for " + name);
         }
         values_[name] = std::move(*value);
+        sources_[name] = {file, line};
     });
     files_.push_back(file);
 }
@@ -87,6 +89,13 @@ double Settings::Number(std::string_view name) const {
 }
 const std::string& Settings::Text(std::string_view name) const {
     return Get<std::string>(name);
+}
+
+size_t Settings::IndexAmong(std::string_view name, const std::vector<std::string>& words) const {
+    const auto found = std::find(words.begin(), words.end(), Text(name));
+    if (found != words.end()) return found - words.begin();
+    const auto& [file, line] = *FindIn(sources_, name);
+    throw FileError(file, line, fmt::format("{} is one of: {}", name, Join(words, ", ")));
 }
 
 void Settings::Override(std::string_view name, Value value) {

@@ -26,6 +26,12 @@ public:
     double Number(std::string_view name) const;
     const std::string& Text(std::string_view name) const;
 
+    /// A text setting that is one of some words, as the enumerator of the same position.
+    template <class Enum>
+    Enum Choice(std::string_view name, const std::vector<std::string>& words) const {
+        return static_cast<Enum>(IndexAmong(name, words));
+    }
+
     /// Changes a setting for this world only.
     void Override(std::string_view name, Value value);
 
@@ -34,10 +40,13 @@ public:
 
 private:
     void Load(const std::string& file);
+    size_t IndexAmong(std::string_view name, const std::vector<std::string>& words) const;
     template <class T>
     const T& Get(std::string_view name) const;
 
     StringMap<Value> values_;
+    /// The file and line that gave each its value.
+    StringMap<std::pair<std::string, int>> sources_;
     std::vector<std::string> files_;
 };
 

@@ -14,7 +14,7 @@ union SDL_Event;
 namespace lumaloo {
 
 /// The resizable window of the current world, and its main loop. It must go before the world does.
-class Window {
+class Window : public Tracked {
 public:
     /// Without a size, it is as tall as suits the display. Throws when no window can be opened.
     Window(const std::string& title, std::optional<Vec2> size);
