@@ -11,7 +11,8 @@ namespace lumaloo {
 namespace {
 
 void ApplyLogSettings() {
-    Log::Instance().threshold = Settings::Instance().Choice<LogLevel>("log.level", {"debug", "info", "warning", "error"});
+    Log::Instance().threshold =
+        Settings::Instance().Choice<LogLevel>("log.level", {"debug", "info", "warning", "error"});
 }
 
 /// Connects the signals and interfaces through which lower floors reach higher ones.
@@ -24,7 +25,8 @@ void RegisterComponents() {
 }
 
 void StartGame() {
-    if (const std::string& dataDir = World::Current().Options().dataDir; !dataDir.empty()) MakeFolder(dataDir);
+    if (const std::string& dataDir = World::Current().Options().dataDir; !dataDir.empty())
+        MakeFolder(dataDir);
     ApplyLogSettings();
     RegisterComponents();
     // The scene is wired while it is still hidden, so that its first hooks find everything in place.

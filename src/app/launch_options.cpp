@@ -34,12 +34,18 @@ std::optional<Vec2> ParseScreenSize(std::string_view text) {
 LaunchOptions LaunchOptions::ParseOrExit(int argc, char** argv, std::string_view description) {
     LaunchOptions options{.world = {.dataDir = UsersDataFolder()}};
     std::string size;
-    const auto checkSize = [](const std::string& text) { return ParseScreenSize(text) ? "" : "write it as 750x1334"; };
+    const auto checkSize = [](const std::string& text) {
+        return ParseScreenSize(text) ? "" : "write it as 750x1334";
+    };
 
     CLI::App app{std::string(description)};
-    app.add_option("--data-dir", options.world.dataDir, "Where the save lives")->type_name("DIR")->capture_default_str();
-    app.add_option("--settings", options.world.settingsFile, "Settings to lay over the packaged ones")->check(CLI::ExistingFile);
-    app.add_option("--assets", options.world.assetDirs, "Searched before the packaged assets")->check(CLI::ExistingDirectory);
+    app.add_option("--data-dir", options.world.dataDir, "Where the save lives")
+        ->type_name("DIR")
+        ->capture_default_str();
+    app.add_option("--settings", options.world.settingsFile, "Settings to lay over the packaged ones")
+        ->check(CLI::ExistingFile);
+    app.add_option("--assets", options.world.assetDirs, "Searched before the packaged assets")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--seed", options.world.seed, "Fixes the game's chance")->type_name("N");
     app.add_option("--size", size, "The size of the screen")->type_name("WxH")->check(checkSize);
     try {

@@ -16,7 +16,9 @@ struct Finding {
     std::string wanted;
 
     /// A wanted text that starts with '~' need only be part of what is found.
-    bool Holds() const { return wanted.starts_with('~') ? found.find(wanted.substr(1)) != found.npos : found == wanted; }
+    bool Holds() const {
+        return wanted.starts_with('~') ? found.find(wanted.substr(1)) != found.npos : found == wanted;
+    }
 };
 
 template <class Widget, class Read>
@@ -33,17 +35,20 @@ Finding Look(Driver& driver, const Arguments& arguments) {
     if (arguments.size() == 3) {
         if (subject == "text") return {ReadWidget<Label>(second, &Label::ShownText), arguments[2]};
         if (subject == "sprite") return {ReadWidget<Sprite>(second, &Sprite::SpriteName), arguments[2]};
-        if (subject == "pref") return {driver.Run(fmt::format("pref \"{}\"", second))["value"].AsText(), arguments[2]};
+        if (subject == "pref")
+            return {driver.Run(fmt::format("pref \"{}\"", second))["value"].AsText(), arguments[2]};
         throw DriveError("there is no check " + subject);
     }
-    if (subject == "visible" || subject == "hidden") return {VisibleObjects(second).empty() ? "hidden" : "visible", subject};
+    if (subject == "visible" || subject == "hidden")
+        return {VisibleObjects(second).empty() ? "hidden" : "visible", subject};
     if (subject == "tappable") return {CanTap(second) ? subject : "out of reach", subject};
     const Json state = driver.State();
     return {state.Find(subject) ? state[subject].AsText() : "(not in the state)", second};
 }
 
 void Require(const Finding& finding) {
-    if (!finding.Holds()) throw DriveError(fmt::format("expected \"{}\" but found \"{}\"", finding.wanted, finding.found));
+    if (!finding.Holds())
+        throw DriveError(fmt::format("expected \"{}\" but found \"{}\"", finding.wanted, finding.found));
 }
 
 }  // namespace

@@ -6,16 +6,21 @@
 
 namespace {
 
-void Answer(const lumaloo::Json& answer) { std::cout << answer.Dump() << '\n' << std::flush; }
+void Answer(const lumaloo::Json& answer) {
+    std::cout << answer.Dump() << '\n' << std::flush;
+}
 
-void AnswerFailure(const std::exception& error) { Answer(lumaloo::Json::Object{{"ok", false}, {"error", error.what()}}); }
+void AnswerFailure(const std::exception& error) {
+    Answer(lumaloo::Json::Object{{"ok", false}, {"error", error.what()}});
+}
 
 }  // namespace
 
 int main(int argc, char** argv) try {
     using namespace lumaloo;
     std::signal(SIGPIPE, SIG_IGN);
-    Driver driver(LaunchOptions::ParseOrExit(argc, argv, "Plays Lumaloo without a window, by commands from standard input"));
+    Driver driver(LaunchOptions::ParseOrExit(
+        argc, argv, "Plays Lumaloo without a window, by commands from standard input"));
 
     int status = EXIT_SUCCESS;
     for (std::string line; std::getline(std::cin, line);) {

@@ -59,12 +59,17 @@ std::vector<SceneObject*> VisibleObjects(std::string_view pathEnd) {
 Rect PixelRectOf(const SceneObject& object) {
     const SceneObject::Placement placement = object.PlaceInWorld();
     auto* label = object.TryGet<Label>();
-    return (Screen::Instance().WorldToPixels() * placement.transform).Bounds(label ? label->Bounds(placement.rect) : placement.rect);
+    return (Screen::Instance().WorldToPixels() * placement.transform)
+        .Bounds(label ? label->Bounds(placement.rect) : placement.rect);
 }
 
-Vec2 PixelOf(Vec2 worldPoint) { return Screen::Instance().WorldToPixels().Point(worldPoint); }
+Vec2 PixelOf(Vec2 worldPoint) {
+    return Screen::Instance().WorldToPixels().Point(worldPoint);
+}
 
-bool CanTap(std::string_view pathEnd) { return FindTapPoint(pathEnd).has_value(); }
+bool CanTap(std::string_view pathEnd) {
+    return FindTapPoint(pathEnd).has_value();
+}
 
 Vec2 TapPoint(std::string_view pathEnd) {
     if (const std::optional<Vec2> point = FindTapPoint(pathEnd)) return *point;
@@ -90,7 +95,8 @@ void Tap(Driver& driver, std::string_view pathEnd) {
 void Drag(Driver& driver, Vec2 fromPixel, Vec2 toPixel) {
     Send(driver, Kind::PointerDown, fromPixel);
     for (int frame = 1; frame <= kDragFrames + kRestFrames; ++frame) {
-        Send(driver, Kind::PointerMove, Lerp(fromPixel, toPixel, Clamp01(static_cast<float>(frame) / kDragFrames)));
+        Send(driver, Kind::PointerMove,
+             Lerp(fromPixel, toPixel, Clamp01(static_cast<float>(frame) / kDragFrames)));
     }
     Send(driver, Kind::PointerUp, toPixel);
 }
@@ -103,10 +109,11 @@ Json DescribeScreen() {
         const Rect rect = PixelRectOf(*object);
         const auto whole = [](float pixels) { return Json(static_cast<int>(std::lround(pixels))); };
         const auto* listener = object->TryGet<EventListener>();
-        Json entry = Json::Object{
-            {"path", object->Path()},
-            {"rect", Json::Array{whole(rect.min.x), whole(rect.min.y), whole(rect.Size().x), whole(rect.Size().y)}},
-            {"tappable", listener && listener->Interactable() && Reaches(view.HitTest(MiddleOf(*object)), *object)}};
+        Json entry = Json::Object{{"path", object->Path()},
+                                  {"rect", Json::Array{whole(rect.min.x), whole(rect.min.y),
+                                                       whole(rect.Size().x), whole(rect.Size().y)}},
+                                  {"tappable", listener && listener->Interactable() &&
+                                                   Reaches(view.HitTest(MiddleOf(*object)), *object)}};
         if (const auto* label = object->TryGet<Label>()) entry.Set("text", label->ShownText());
         if (const auto* sprite = object->TryGet<Sprite>()) entry.Set("sprite", sprite->SpriteName());
         objects.push_back(std::move(entry));

@@ -40,7 +40,8 @@ void AddInputCommands(Driver& driver) {
         const Vec2 from = TapPoint(a[0]);
         Drag(driver, from, from + PointArgument(a, 1));
     });
-    AddPlain(driver, "wheel PATH NOTCHES", [send](const Arguments& a) { send({Kind::Wheel, TapPoint(a[0]), NumberArgument(a[1])}); });
+    AddPlain(driver, "wheel PATH NOTCHES",
+             [send](const Arguments& a) { send({Kind::Wheel, TapPoint(a[0]), NumberArgument(a[1])}); });
     AddPlain(driver, "type PATH TEXT", [&driver, send](const Arguments& a) {
         Tap(driver, a[0]);
         send({.kind = Kind::Text, .text = a[1]});
@@ -56,7 +57,8 @@ Json Preference(const Arguments& arguments) {
         number ? preferences.SetInt(key, *number) : preferences.SetString(key, arguments[1]);
     }
     const PreferenceValue* value = preferences.Find(key);
-    return Json::Object{{"value", value ? std::visit([](const auto& v) { return Json(v); }, *value) : Json()}};
+    return Json::Object{
+        {"value", value ? std::visit([](const auto& v) { return Json(v); }, *value) : Json()}};
 }
 
 void OpenPage(Driver& driver, const Arguments& arguments) {
@@ -73,8 +75,10 @@ void Resize(const Arguments& arguments) {
 }
 
 void SwitchLanguage(const Arguments& arguments) {
-    if (arguments[0] != "chinese" && arguments[0] != "english") throw DriveError("a language is chinese or english");
-    LanguageManger::GetMe().ExchangeLanguage(arguments[0] == "chinese" ? LanguageType::LANGUAGE_CHINESE : LanguageType::LANGUAGE_ENGLISH);
+    if (arguments[0] != "chinese" && arguments[0] != "english")
+        throw DriveError("a language is chinese or english");
+    LanguageManger::GetMe().ExchangeLanguage(arguments[0] == "chinese" ? LanguageType::LANGUAGE_CHINESE
+                                                                       : LanguageType::LANGUAGE_ENGLISH);
 }
 
 }  // namespace
@@ -84,10 +88,13 @@ void AddScreenCommands(Driver& driver) {
     driver.AddCommand("tree", [](const Arguments&) { return DescribeScreen(); });
     driver.AddCommand("state", [&](const Arguments&) { return driver.State(); });
     driver.AddCommand("pref KEY [VALUE]", Preference);
-    AddPlain(driver, "shot FILE", [](const Arguments& a) { WriteFileAtomically(a[0], CaptureScreen().EncodePng()); });
+    AddPlain(driver, "shot FILE",
+             [](const Arguments& a) { WriteFileAtomically(a[0], CaptureScreen().EncodePng()); });
     AddPlain(driver, "wait SECONDS", [&](const Arguments& a) { driver.Wait(NumberArgument(a[0])); });
-    AddPlain(driver, "skip SECONDS", [](const Arguments& a) { Clock::Instance().SkipWallClock(NumberArgument(a[0])); });
-    AddPlain(driver, "restart [SECONDS]", [&](const Arguments& a) { driver.Restart(a.empty() ? 0 : NumberArgument(a[0])); });
+    AddPlain(driver, "skip SECONDS",
+             [](const Arguments& a) { Clock::Instance().SkipWallClock(NumberArgument(a[0])); });
+    AddPlain(driver, "restart [SECONDS]",
+             [&](const Arguments& a) { driver.Restart(a.empty() ? 0 : NumberArgument(a[0])); });
     AddPlain(driver, "open PAGE [OPTIONS]", [&](const Arguments& a) { OpenPage(driver, a); });
     AddPlain(driver, "size WxH", Resize);
     AddPlain(driver, "language NAME", SwitchLanguage);

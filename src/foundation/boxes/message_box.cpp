@@ -9,7 +9,9 @@ constexpr Vec2 kPlatePadding{72, 48};
 
 }  // namespace
 
-void MessageBox::OpenFuLi() { BoxManager::Instance().onWelfareAsked.Emit(); }
+void MessageBox::OpenFuLi() {
+    BoxManager::Instance().onWelfareAsked.Emit();
+}
 
 void MessageBox::Bind(Binder& bind) {
     bind.OptionalField("okButton", okButton);

@@ -24,7 +24,9 @@ void Page::Bind(Binder& bind) {
     bind.Handler("OnClose", this, &Page::CloseIfCloseButton);
 }
 
-void Page::Present(Presence& presence) { presence.layer = true; }
+void Page::Present(Presence& presence) {
+    presence.layer = true;
+}
 
 void Page::Open(std::string optionText) {
     optionString_ = std::move(optionText);
@@ -73,7 +75,11 @@ std::string Page::GetOptString() {
     return optionString_ = options.ToString();
 }
 
-void Page::OnCoverPageRemove() { Log::Debug("Cover page remove"); }
-void Page::OnMemoryPageDestory() { Log::Debug("Destory from memory!"); }
+void Page::OnCoverPageRemove() {
+    Log::Debug("Cover page remove");
+}
+void Page::OnMemoryPageDestory() {
+    Log::Debug("Destory from memory!");
+}
 
 }  // namespace lumaloo

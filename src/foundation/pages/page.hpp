@@ -47,7 +47,9 @@ public:
     const std::string& OptionString() const { return optionString_; }
     /// The options with the page's present state saved into them.
     std::string GetOptString();
-    virtual void SetOptionValue(std::string_view key, std::string value) { options.Set(key, std::move(value)); }
+    virtual void SetOptionValue(std::string_view key, std::string value) {
+        options.Set(key, std::move(value));
+    }
 
     void Bind(Binder& bind) override;
     void Present(Presence& presence) override;

@@ -36,7 +36,9 @@ void PageManager::Bind(Binder& bind) {
     bind.Value("alwaysInMemoryAtlas", alwaysInMemoryAtlas_);
 }
 
-void PageManager::Present(Presence& presence) { presence.layer = true; }
+void PageManager::Present(Presence& presence) {
+    presence.layer = true;
+}
 
 void PageManager::InitPages() {
     for (const Ref<Page>& page : memoryPages_) pageDictonary_[page->Object().name] = page;
@@ -178,7 +180,8 @@ bool PageManager::GetPageActive(std::string_view pageName) const {
 }
 
 bool PageManager::AnyActive(std::initializer_list<std::string_view> pageNames) const {
-    return std::any_of(pageNames.begin(), pageNames.end(), [this](std::string_view name) { return GetPageActive(name); });
+    return std::any_of(pageNames.begin(), pageNames.end(),
+                       [this](std::string_view name) { return GetPageActive(name); });
 }
 
 bool PageManager::CanShowBannerAd() const {
@@ -192,7 +195,9 @@ bool PageManager::CanShowNativeAd() const {
     return CanShowBannerAd() && !AnyActive({"TiXianController", "CopyAllStarPage", "LiuChengController"});
 }
 
-bool PageManager::CanShowInterstitialFullAd() const { return Random::Instance().Range(1, 10) < 3; }
+bool PageManager::CanShowInterstitialFullAd() const {
+    return Random::Instance().Range(1, 10) < 3;
+}
 
 void PageManager::AddPage(const std::string& name, Page& page) {
     if (!pageDictonary_.insert_or_assign(name, page).second) Log::Error("{}has already exist", name);

@@ -26,10 +26,13 @@ std::optional<std::string> PageOptions::Text(std::string_view key) const {
     return {};
 }
 
-std::optional<int> PageOptions::Int(std::string_view key) const { return ParseInt(Text(key).value_or("")); }
+std::optional<int> PageOptions::Int(std::string_view key) const {
+    return ParseInt(Text(key).value_or(""));
+}
 
 void PageOptions::Set(std::string_view key, std::string value) {
-    const auto known = std::find_if(pairs_.begin(), pairs_.end(), [&](const auto& pair) { return pair.first == key; });
+    const auto known =
+        std::find_if(pairs_.begin(), pairs_.end(), [&](const auto& pair) { return pair.first == key; });
     if (known == pairs_.end()) {
         pairs_.emplace_back(key, std::move(value));
     } else {

@@ -9,7 +9,9 @@ namespace {
 constexpr Vec2 kBoxStart{2000, 0};
 constexpr int kWindowBaseDepth = 10;
 
-std::string PathOf(std::string_view folder, std::string_view name) { return std::string(folder).append(name); }
+std::string PathOf(std::string_view folder, std::string_view name) {
+    return std::string(folder).append(name);
+}
 
 }  // namespace
 

@@ -15,7 +15,9 @@ class LanguageManger : public Service<LanguageManger> {
 public:
     static LanguageManger& GetMe() { return Instance(); }
 
-    std::string GetWords(std::string_view key) const { return key.empty() ? "" : Localization::Instance().Get(key); }
+    std::string GetWords(std::string_view key) const {
+        return key.empty() ? "" : Localization::Instance().Get(key);
+    }
 
     void ExchangeLanguage(LanguageType type) {
         mLangType = type;

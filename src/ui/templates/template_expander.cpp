@@ -20,7 +20,9 @@ void Substitute(XmlElement& element, const Attributes& parameters) {
         return text;
     };
     for (XmlElement::Attribute& attribute : element.attributes) attribute.value = filled(attribute.value);
-    std::erase_if(element.attributes, [](const XmlElement::Attribute& a) { return a.value.empty(); });
+    // On a <use>, the empty value is passed on: it may turn off a parameter's default.
+    if (element.tag != "use")
+        std::erase_if(element.attributes, [](const auto& a) { return a.value.empty(); });
     std::erase_if(element.children,
                   [&](XmlElement& child) { return child.Find("if") && filled(child.Take("if")).empty(); });
     for (XmlElement& child : element.children) Substitute(child, parameters);
@@ -92,7 +94,9 @@ XmlElement TemplateExpander::Unfold(XmlElement use) {
         Substitute(root, parameters);
     }
     if (!root.Find("name") && root.tag != "use") root.Set("name", BaseName(path));
-    for (auto& [name, value] : use.attributes) root.Set(name, std::move(value));
+    for (auto& [name, value] : use.attributes) {
+        if (!value.empty()) root.Set(name, std::move(value));
+    }
 
     std::vector<XmlElement> content;
     for (XmlElement& child : use.children)

@@ -1,0 +1,19 @@
+#include "foundation/components.hpp"
+
+#include "foundation/boxes/message_box.hpp"
+#include "foundation/pages/page_manager.hpp"
+#include "foundation/roots/scene_manager.hpp"
+#include "foundation/timing/timer.hpp"
+#include "foundation/widgets/render_queue.hpp"
+#include "foundation/widgets/spinners.hpp"
+#include "ui/templates/component_catalog.hpp"
+
+namespace lumaloo {
+
+void RegisterFoundationComponents() {
+    ComponentCatalog& catalog = ComponentCatalog::Instance();
+    catalog.Register<SceneManager, SceneSize, PageManager, Page, MessageBox, PopupTweenTextBox>();
+    catalog.Register<TimeEventObject, Circle, Rotate, RenderQueueKit>();
+}
+
+}  // namespace lumaloo
