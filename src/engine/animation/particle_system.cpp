@@ -72,9 +72,10 @@ void ParticleSystem::DrawParticle(Canvas& canvas, int64_t number, float ageSecon
     const float life = ageSeconds / pick(lifeSeconds);
     if (!(life < 1)) return;
 
-    // Every particle has its own share of the angles, so that a burst is never lopsided.
+    // In a burst every particle has its own share of the angles, so that it is never lopsided.
+    const int shares = durationSeconds > 0 ? 1 : count;
     const float heading =
-        Lerp(angle.x, angle.y, (static_cast<float>(number % count) + chance.Value()) / count);
+        Lerp(angle.x, angle.y, (static_cast<float>(number % shares) + chance.Value()) / shares);
     const float flownSeconds = drag > 0 ? (1 - std::exp(-drag * ageSeconds)) / drag : ageSeconds;
     Vec2 centre = area * Vec2{chance.Value() - 0.5f, chance.Value() - 0.5f};
     centre += Direction(heading) * pick(radius);
