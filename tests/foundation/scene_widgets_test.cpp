@@ -1,7 +1,6 @@
-#include "foundation/widgets/scene_widgets.hpp"
-
 #include "engine/core/clock.hpp"
 #include "engine/draw/screen.hpp"
+#include "foundation/components.hpp"
 #include "foundation/widgets/camera_texture.hpp"
 #include "foundation/widgets/render_queue.hpp"
 #include "support/world_test.hpp"
@@ -14,7 +13,7 @@ namespace {
 
 struct SceneWidgets : WorldTest {
     SceneObject& Make(std::string_view xml) {
-        RegisterSceneWidgets();
+        RegisterFoundationComponents();
         assetFolder.Write("Sample.xml", xml);
         return Template::Load("Sample").Instantiate(Root());
     }

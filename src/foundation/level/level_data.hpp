@@ -49,6 +49,8 @@ public:
     /// Does nothing for a level that the local save has no record of (`LocalDataBase::InitCopyDatas`).
     /// A grid that is missing or malformed is logged, and the previous grid stays.
     void LoadDataFromLocal(int level);
+    /// Does nothing: no level comes from a server.
+    void LoadDataFromURL(int /*level*/) {}
     /// Throws a MissingError when the level has no row.
     void ProcessGameDataFromTable(int level);
     void InitTFDATA(const MelkGame::Table::Tab_Copydetail& copy);

@@ -8,6 +8,7 @@
 #include "engine/routines/wait.hpp"
 #include "engine/scene/binder.hpp"
 #include "foundation/audio/music_player.hpp"
+#include "foundation/audio/sound_effect.hpp"
 #include "foundation/boxes/box_manager.hpp"
 #include "foundation/roots/system_config.hpp"
 #include "foundation/tables/table_manager.hpp"
@@ -42,6 +43,8 @@ Task<> SceneManager::_OnAwake() {
         DictTool::Initialize();
         Log::Debug("_OnAwake");
         AudioManger::Instance().Init();
+        // Made now, so that the first button already clicks.
+        SoundEffect::Instance();
         SystemConfig::Instance();
         startedUp_ = true;
     } catch (const std::exception& error) {
