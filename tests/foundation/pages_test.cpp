@@ -12,7 +12,9 @@ struct PageTrace : Service<PageTrace> {
 };
 
 class TracedPage : public Page {
-    void Note(std::string_view what) { PageTrace::Instance().text.append(Object().name).append(what).append(" "); }
+    void Note(std::string_view what) {
+        PageTrace::Instance().text.append(Object().name).append(what).append(" ");
+    }
 
     void DoOpen() override { Note(":open(" + OptionString() + ")"); }
     void DoReopen() override { Note(":reopen"); }
@@ -33,7 +35,8 @@ public:
     }
 
     void Define(const std::string& name, const std::string& attributes) {
-        assetFolder.Write("Windows/" + name + ".xml", "<button size=\"100\"><TracedPage " + attributes + "/></button>");
+        assetFolder.Write("Windows/" + name + ".xml",
+                          "<button size=\"100\"><TracedPage " + attributes + "/></button>");
     }
     void Open(std::initializer_list<const char*> names) {
         for (const char* name : names) pages.OpenPage(name);

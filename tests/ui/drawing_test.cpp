@@ -25,14 +25,16 @@ public:
 
 TEST_F(DrawingTest, FillsRegionsAndClipsShowOnlyTheirPart) {
     constexpr Rgba kWhite{255, 255, 255, 255};
-    SceneObject& root = Make(R"(<panel size="400 300" clip="true"><sprite sprite="white" size="400"/></panel>)");
+    SceneObject& root =
+        Make(R"(<panel size="400 300" clip="true"><sprite sprite="white" size="400"/></panel>)");
     auto& sprite = *root.FirstInChildren<Sprite>();
     // Which of the four quarters show, clockwise from the top right.
     const auto quarters = [&] {
         const Image image = CaptureScreen();
         EXPECT_EQ(ColorAt(image, {100, 180}), kBackdrop);
         std::string shown;
-        for (const Vec2 at : {Vec2(90, 100), {90, -100}, {-90, -100}, {-90, 100}}) shown += ColorAt(image, at) == kWhite ? '#' : '.';
+        for (const Vec2 at : {Vec2(90, 100), {90, -100}, {-90, -100}, {-90, 100}})
+            shown += ColorAt(image, at) == kWhite ? '#' : '.';
         return shown;
     };
     sprite.fill = Sprite::Fill::Radial;
@@ -49,6 +51,7 @@ TEST_F(DrawingTest, BatchesMergeOnlyWhereThatCannotChangeThePicture) {
     SceneObject& root = Make(R"(<object>
         <sprite sprite="white" size="100"><label text="1"/></sprite>
         <sprite name="Second" sprite="white" size="100" position="0 400"><label text="2"/></sprite></object>)");
+    Drawn();  // Fills the glyph atlas.
     const DrawList apart = Drawn();
     EXPECT_EQ(apart.Batches().size(), 2u);
     Step();

@@ -75,7 +75,9 @@ TEST_F(InputTest, OneToggleOfAGroupIsOn) {
 
 TEST_F(InputTest, AFieldTakesWholeCharactersWhileItHasTheKeyboard) {
     const auto& field = Make(R"(<use piece="Kit/InputField" maxLength="3"/>)").Get<InputField>();
-    const auto type = [&](std::string text) { Input::Instance().Post({.kind = InputEvent::Kind::Text, .text = text}); };
+    const auto type = [&](std::string text) {
+        Input::Instance().Post({.kind = InputEvent::Kind::Text, .text = text});
+    };
     type("x");
     Tap({0, 0});
     type("a小羊咩");

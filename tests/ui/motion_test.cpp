@@ -30,7 +30,9 @@ TEST_F(MotionTest, ATweenWaitsPlaysTurnsBackAndObeysTheTimeScale) {
 }
 
 TEST_F(MotionTest, AClipThatIsCutShortPutsBackWhatItChanged) {
-    assetFolder.Write("Clips/Grow.xml", R"(<clip duration="1"><track target="Body" property="scale" keys="0: 1; 1: 3 2"/></clip>)");
+    assetFolder.Write(
+        "Clips/Grow.xml",
+        R"(<clip duration="1"><track target="Body" property="scale" keys="0: 1; 1: 3 2"/></clip>)");
     SceneObject& object = Make(R"(<object><Animation play="Grow"/><object name="Body"/></object>)");
     Pass(0.5);
     EXPECT_NEAR(object.Child("Body").scale.x, 2, 0.1f);

@@ -68,7 +68,8 @@ TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLineAndLeavesNothingBehind) {
     };
     for (const auto& [xml, problem] : cases) {
         const std::string error = ErrorOf([&] { Make("<object>\n" + xml + "</object>"); });
-        EXPECT_THAT(error, testing::AllOf(testing::HasSubstr(".xml:2: "), testing::HasSubstr(problem))) << xml;
+        EXPECT_THAT(error, testing::AllOf(testing::HasSubstr(".xml:2: "), testing::HasSubstr(problem)))
+            << xml;
     }
     EXPECT_EQ(Root().ChildCount(), 0u);
 }

@@ -1,4 +1,5 @@
 #include "engine/core/text.hpp"
+
 #include "engine/files/preferences.hpp"
 #include "support/ui_test.hpp"
 #include "ui/text/label.hpp"
@@ -11,8 +12,9 @@ using TextTest = UiTest;
 
 TEST_F(TextTest, LinesBreakAtSpacesAndBetweenChineseCharactersButKeepPunctuation) {
     const std::pair<std::string, std::string> cases[] = {
-        {"一二三四五六", "一二三四|五六|"},   {"一二三四，五", "一二三|四，五|"}, {"一二三（四）", "一二三|（四）|"},
-        {"lamb and wolf", "lamb|and wolf|"}, {"一二lambs", "一二|lambs|"},       {"一\n\n二", "一||二|"},
+        {"一二三四五六", "一二三四|五六|"}, {"一二三四，五", "一二三|四，五|"},
+        {"一二三（四）", "一二三|（四）|"}, {"lamb and wolf", "lamb|and wolf|"},
+        {"一二lambs", "一二|lambs|"},       {"一\n\n二", "一||二|"},
     };
     for (const auto& [text, expected] : cases) {
         const std::vector<Letter> letters = ReadLetters(text, true);
