@@ -5,6 +5,9 @@
 #include "engine/files/settings.hpp"
 #include "foundation/components.hpp"
 #include "foundation/roots/scene_manager.hpp"
+#include "native/components.hpp"
+#include "net/components.hpp"
+#include "net/game_server/http/net_manager.hpp"
 #include "ui/templates/templates.hpp"
 
 namespace lumaloo {
@@ -16,12 +19,17 @@ void ApplyLogSettings() {
 }
 
 /// Connects the signals and interfaces through which lower floors reach higher ones.
-void WireFloors() {}
+void WireFloors() {
+    SceneManager::Instance().onNetworkTick.Connect(
+        [](float deltaSeconds) { NetManager::Instance().NetTick(deltaSeconds, 1); });
+}
 
 }  // namespace
 
 void RegisterComponents() {
     RegisterFoundationComponents();
+    RegisterNetComponents();
+    RegisterNativeComponents();
 }
 
 void StartGame() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/files/settings.hpp"
+#include "foundation/boxes/box_manager.hpp"
 
 namespace lumaloo {
 
@@ -16,7 +17,10 @@ void NetManager::Release() {
 void NetManager::OpenChannel() {
     httpManager_ = std::make_shared<HTTPManager>(false);
     httpManager_->netErrorHandle = OnNetErrorHandle;
-    httpManager_->onUnlockScreen.Connect([] { Log::Warning("BoxManager.ClearNetMask()"); });
+    httpManager_->onUnlockScreen.Connect([] {
+        Log::Warning("BoxManager.ClearNetMask()");
+        BoxManager::Instance().ClearNetMask();
+    });
     InitHttp(Settings::Instance().Text("game_server.address"), "");
 }
 

@@ -1,0 +1,15 @@
+#include "native/components.hpp"
+
+#include "native/store/share_interface.hpp"
+#include "native/store/store_callback.hpp"
+#include "native/store/video_points.hpp"
+#include "ui/templates/component_catalog.hpp"
+
+namespace lumaloo {
+
+void RegisterNativeComponents() {
+    ComponentCatalog& catalog = ComponentCatalog::Instance();
+    catalog.Register<NativeCallback, ShareInterface, VideoPointMgr>();
+}
+
+}  // namespace lumaloo
