@@ -7,9 +7,9 @@
 #include "api/calls/coins.hpp"
 #include "api/calls/config.hpp"
 #include "api/calls/withdrawal.hpp"
-#include "api/notice.hpp"
 #include "engine/core/date_time.hpp"
 #include "engine/files/preferences.hpp"
+#include "foundation/boxes/box_manager.hpp"
 #include "net/transport/login_token.hpp"
 
 namespace lumaloo {
@@ -88,7 +88,7 @@ Task<> GameData::SetUserInfosBase() {
     const std::string complaint = ComplaintAbout(co_await HttpHelper::GetUserInfo());
     if (complaint.empty()) co_return;
     DeleteJwt();
-    ShowNotice(complaint);
+    BoxManager::Instance().ShowPopupMessage(complaint);
     Instance().onLoginLost.Emit();
 }
 

@@ -2,13 +2,12 @@
 #include <gmock/gmock.h>
 
 #include "api/calls/account.hpp"
-#include "api/calls/activity.hpp"
 #include "api/calls/ads.hpp"
 #include "api/calls/config.hpp"
 #include "api/calls/withdrawal.hpp"
 #include "api/game_data.hpp"
 #include "api_support/scripted_api.hpp"
-#include "engine/core/log.hpp"
+#include "foundation/boxes/box_manager.hpp"
 #include "support/world_test.hpp"
 
 namespace lumaloo {
@@ -26,15 +25,12 @@ protected:
     }
 
     /// The notice that has been shown since the last look.
-    std::string TakeNotice() { return std::exchange(notice, ""); }
-
-    void SetUp() override {
-        Log::Instance().onLine.Connect([this](LogLevel, std::string_view line) {
-            if (line.starts_with("Notice")) notice = line.substr(line.find(": ") + 2);
-        });
+    static std::string TakeNotice() {
+        const std::string notice = BoxManager::Instance().OpenText();
+        BoxManager::Instance().RemoveMessageboxDirectly();
+        return notice;
     }
 
-    std::string notice;
     ScriptedApi api;
     GameData& stored = GameData::Instance();
 };

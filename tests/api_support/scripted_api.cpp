@@ -3,6 +3,7 @@
 #include "engine/core/clock.hpp"
 #include "engine/crypto/encoding.hpp"
 #include "engine/routines/wait.hpp"
+#include "foundation/components.hpp"
 #include "net/transport/envelope.hpp"
 #include "net/transport/signature_key.hpp"
 
@@ -55,6 +56,8 @@ std::optional<std::string> SentRequest::Header(std::string_view name) const {
 }
 
 ScriptedApi::ScriptedApi() {
+    // Some routines show notices.
+    RegisterFoundationComponents();
     HttpClient::Instance().interceptor = [this](HttpRequest request, Task<HttpResponse> /*send*/) {
         return Deliver(Answer(std::move(request)));
     };

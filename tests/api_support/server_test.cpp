@@ -8,12 +8,15 @@
 #include "engine/crypto/encoding.hpp"
 #include "engine/files/settings.hpp"
 #include "engine/http/http_client.hpp"
+#include "foundation/components.hpp"
 #include "net/transport/query_string.hpp"
 #include "net/transport/senders.hpp"
 
 namespace lumaloo {
 
 ServerTest::ServerTest() {
+    // Some routines show notices.
+    RegisterFoundationComponents();
     StartServer();
 }
 

@@ -2,8 +2,8 @@
 
 #include "api/endpoint.hpp"
 #include "api/game_data.hpp"
-#include "api/notice.hpp"
 #include "api/requests/account.hpp"
+#include "foundation/boxes/box_manager.hpp"
 
 namespace lumaloo::HttpHelper {
 namespace {
@@ -50,7 +50,7 @@ Task<Maybe<S_UserInfoExtends>> AskWallet() {
 Task<std::string> AskUpgrade() {
     const auto answer = co_await Call<TransferResponse<Upgrade>>({"user", "upgrade"}, C_Upgrade{});
     if (answer->code == kAnswerRefused) co_return "";
-    ShowNotice(answer->msg, kUpgradeNoticeSeconds);
+    BoxManager::Instance().ShowPopupMessage(answer->msg, kUpgradeNoticeSeconds);
     co_return answer->data->upgrade;
 }
 

@@ -2,8 +2,8 @@
 
 #include "api/endpoint.hpp"
 #include "api/game_data.hpp"
-#include "api/notice.hpp"
 #include "api/requests/config.hpp"
+#include "foundation/boxes/box_manager.hpp"
 
 namespace lumaloo::HttpHelper {
 namespace {
@@ -18,9 +18,11 @@ Task<bool> AskChannel() {
                 GameData::Instance().chanelInfo = answer->data;
                 co_return true;
             }
-            ShowNotice(kMaintenanceNotice);
+            BoxManager::Instance().ShowPopupMessage(kMaintenanceNotice);
             break;
-        case kAnswerRefused: ShowNotice(answer->data ? kMaintenanceNotice : answer->msg); break;
+        case kAnswerRefused:
+            BoxManager::Instance().ShowPopupMessage(answer->data ? kMaintenanceNotice : answer->msg);
+            break;
         case kAnswerUpdateRequired:
             GameData::Instance().onUpdateRequired.Emit(answer->data->more_detailed_address);
             break;

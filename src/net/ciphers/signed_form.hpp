@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/clock.hpp"
+#include "engine/core/system_info.hpp"
 #include "engine/json/record.hpp"
 #include "engine/routines/task.hpp"
 #include "net/ciphers/private_key_mng.hpp"
@@ -36,7 +37,7 @@ private:
 };
 
 struct C_VisitorLogin : BaseModel {
-    RECORD_EXTENDING(BaseModel, (std::string, VantorUniID),
+    RECORD_EXTENDING(BaseModel, (std::string, VantorUniID, SystemInfo::Instance().deviceUniqueIdentifier),
                      (std::string, LastLoginTime, std::to_string(Clock::Instance().UnixMilliseconds())),
                      (std::string, ChannelName, Device().GetChanl()), (std::string, MobileMft),
                      (std::string, MobileModel), (std::string, SyVersion))
