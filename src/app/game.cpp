@@ -5,9 +5,11 @@
 #include "engine/files/settings.hpp"
 #include "foundation/components.hpp"
 #include "foundation/roots/scene_manager.hpp"
+#include "level/components.hpp"
 #include "native/components.hpp"
 #include "net/components.hpp"
 #include "net/game_server/http/net_manager.hpp"
+#include "shell/components.hpp"
 #include "ui/templates/templates.hpp"
 
 namespace lumaloo {
@@ -30,6 +32,8 @@ void RegisterComponents() {
     RegisterFoundationComponents();
     RegisterNetComponents();
     RegisterNativeComponents();
+    RegisterLevelComponents();
+    RegisterShellComponents();
 }
 
 void StartGame() {

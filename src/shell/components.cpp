@@ -1,0 +1,9 @@
+#include "shell/components.hpp"
+
+#include "ui/templates/component_catalog.hpp"
+
+namespace lumaloo {
+
+void RegisterShellComponents() {}
+
+}  // namespace lumaloo
