@@ -11,6 +11,8 @@ namespace lumaloo {
 
 class EffectBase;
 class EliminateLogic;
+class EventArgs;
+enum class EventDefine;
 
 /// The level being played: its state machine, its hint, the booster at work and what has been won.
 class EliminatePlayer : public Tracked {
@@ -30,11 +32,15 @@ public:
     void OnDestroy();
     /// Decides whether play goes on, or the level is won or lost.
     void CheckWin();
+    /// Ends the level as it stands, because no further move can be made.
+    void Decide();
 
     /// `isTongGuan`: the last level of the game has just been won.
     void ReturnToMain(bool isTongGuan);
     void ReStartLevel();
 
+    /// The next move is a plain swap again.
+    void ForgetBooster();
     void StartGeneMap() { produceMapCompleted = false; }
     void EndGeneMap() { produceMapCompleted = true; }
 
@@ -58,6 +64,8 @@ public:
     std::shared_ptr<EffectBase> flyIns;
     std::shared_ptr<EffectBase> xuanZhuanIns;
 
+    /// The outcome, once the level has been decided.
+    bool won = false;
     bool produceMapCompleted = false;
     /// Pieces removed in this move and its cascades.
     int eliminatingCount = 0;
@@ -65,6 +73,20 @@ public:
 
 private:
     void InitPlayer();
+
+    // The handlers of the booster events (booster_events.cpp).
+    void RegisterBoosters();
+    void UseHammer(EventDefine type, const EventArgs& args);
+    void UseBomb_SameCor(EventDefine type, const EventArgs& args);
+    void UseBombRow(EventDefine type, const EventArgs& args);
+    void UseBombCol(EventDefine type, const EventArgs& args);
+    void UseBombEffect(EventDefine type, const EventArgs& args);
+    void ExchangeEle(EventDefine type, const EventArgs& args);
+    void UseResetItem();
+    void UseStep();
+    void UsedesStep();
+    void Useadd_time_30s();
+    void ApplyBooster(EquipEffectType effect, const EventArgs& pieces);
 
     EliminateLogic& m_EliminateLogic;
     EliminateProcedureManager m_ProcedureManager{*this};

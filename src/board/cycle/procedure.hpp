@@ -68,6 +68,8 @@ public:
     bool IsIn(EliminateProcedureType type) const {
         return m_CurrentProcedure && m_CurrentProcedure->GetProcedureType() == type;
     }
+    /// The level has been won or lost.
+    bool Decided() const;
     EliminatePlayer& GetEliminatePlayer() const { return m_Player; }
 
 private:

@@ -27,6 +27,8 @@ public:
     /// The sum of a tally's entries for the level's goals.
     int CompletedMissionCount(const std::map<int, int>& countByGoal) const;
 
+    /// How many more of a goal the level asks for; 0 for one that it does not have.
+    int StillNeeded(int goalType) const;
     bool IsGetEnoughMission() const;
     /// Goals and required score are reached. Never true in tower defence.
     bool IsWin() const;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "board/cycle/procedure.hpp"
+
+namespace lumaloo {
+
+/// Waits for the player's swap or booster, and shows the hint when that takes long.
+class EliminateProcedureWaitingForInput : public Procedure<EliminateProcedureType::PROCEDURE_WAITING_INPUT> {
+public:
+    void OnEnter() override;
+    void OnLeave() override;
+    void Update(float deltaTime) override;
+
+private:
+    void CheckHint(float deltaTime);
+    void CheckSelection();
+
+    /// The seconds until the hint shows; it goes on counting below zero, for the reminders.
+    float timeHintNextMove = 0;
+};
+
+}  // namespace lumaloo
