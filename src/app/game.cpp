@@ -1,11 +1,13 @@
 #include "app/game.hpp"
 
+#include "board/components.hpp"
 #include "engine/core/log.hpp"
 #include "engine/files/files.hpp"
 #include "engine/files/settings.hpp"
 #include "foundation/components.hpp"
 #include "foundation/roots/scene_manager.hpp"
 #include "level/components.hpp"
+#include "level/hud/level_hud.hpp"
 #include "native/components.hpp"
 #include "net/components.hpp"
 #include "net/game_server/http/net_manager.hpp"
@@ -24,6 +26,7 @@ void ApplyLogSettings() {
 void WireFloors() {
     SceneManager::Instance().onNetworkTick.Connect(
         [](float deltaSeconds) { NetManager::Instance().NetTick(deltaSeconds, 1); });
+    EleUIController::Instance().FollowRoots(SceneManager::Instance());
 }
 
 }  // namespace
@@ -32,6 +35,7 @@ void RegisterComponents() {
     RegisterFoundationComponents();
     RegisterNetComponents();
     RegisterNativeComponents();
+    RegisterBoardComponents();
     RegisterLevelComponents();
     RegisterShellComponents();
 }

@@ -1,9 +1,12 @@
 #include "level/components.hpp"
 
+#include "level/hud/components.hpp"
 #include "ui/templates/component_catalog.hpp"
 
 namespace lumaloo {
 
-void RegisterLevelComponents() {}
+void RegisterLevelComponents() {
+    RegisterHudComponents();
+}
 
 }  // namespace lumaloo

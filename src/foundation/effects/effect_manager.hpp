@@ -2,15 +2,16 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/world.hpp"
 #include "engine/routines/task.hpp"
 #include "foundation/effects/effect_base.hpp"
+#include "foundation/pools/object_pool.hpp"
 
 namespace lumaloo {
 
 class EliminatePlayer;
-class Template;
 
 /// The prototypes of a level's effects, one for each row of the particle-animation table.
 class EffectManager : public Service<EffectManager> {
@@ -25,7 +26,9 @@ public:
     /// Loads the prototypes' templates, one a frame.
     Task<> LoadResources();
     bool LoadResouceCompleted() const { return loadResouceComplete; }
-    /// Forgets the prototypes and their templates, and takes what is still playing off the screen.
+    /// Takes what is playing off the screen, for when the timeline that would have done so is emptied.
+    void ClearPlaying();
+    /// Forgets the prototypes and destroys every effect's objects.
     void DestroyEffect();
 
     /// The prototype of a row, or null. Never play it: play a copy.
@@ -33,14 +36,23 @@ public:
     /// A loaded copy of a row's effect, ready to play; null when the cache has no such row.
     Effect Copy(int rowId) const;
 
-    /// The template of an effect, loaded on first use; null when there is none of that name.
-    std::shared_ptr<const Template> CreateGameObjectLib(const std::string& effectName);
+    /// The pool of an effect's objects, made on first use; null when there is no template of that name.
+    ObjectPool* CreateGameObjectLib(const std::string& effectName);
+    /// Shows an object of the pool beside `start` until `Remove`.
+    SceneObject& Show(ObjectPool& lib, const SceneObject& start);
+    void Remove(const SceneObject& shown);
 
 private:
+    struct Playing {
+        Ref<ObjectPool> lib;
+        Ref<SceneObject> object;
+    };
+
     bool loadResouceComplete = false;
     EliminatePlayer* m_player = nullptr;
     std::map<int, Effect> m_EffectCacheList;
-    std::map<std::string, std::shared_ptr<const Template>> m_EffectGameObjectList;
+    std::map<std::string, ObjectPool> m_EffectGameObjectList;
+    std::vector<Playing> playing_;
 };
 
 }  // namespace lumaloo

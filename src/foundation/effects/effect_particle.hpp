@@ -4,7 +4,7 @@
 
 namespace lumaloo {
 
-class Template;
+class ObjectPool;
 
 /// An effect that shows a template of assets/EffectParticle/, timed by the board's timeline. Make it
 /// with `std::make_shared`.
@@ -23,8 +23,11 @@ private:
     void Play0();
     void Travel(SceneObject& shown) const;
     void ReportEnd(float seconds);
+    std::shared_ptr<EffectParticle> Shared() {
+        return std::static_pointer_cast<EffectParticle>(shared_from_this());
+    }
 
-    std::shared_ptr<const Template> m_EffectLib;
+    Ref<ObjectPool> m_EffectLib;
 };
 
 }  // namespace lumaloo

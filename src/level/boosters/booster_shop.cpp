@@ -1,0 +1,81 @@
+#include "level/boosters/booster_shop.hpp"
+
+#include "engine/core/text.hpp"
+#include "engine/scene/binder.hpp"
+#include "foundation/pools/resources_manager.hpp"
+#include "foundation/save/local_save.hpp"
+#include "foundation/tables/table_manager.hpp"
+#include "foundation/text/language_manager.hpp"
+#include "level/boosters/booster_tutorial.hpp"
+#include "level/boosters/purchase_page.hpp"
+#include "level/guide/guide_manager.hpp"
+#include "ui/input/event_listener.hpp"
+#include "ui/layout/grid.hpp"
+#include "ui/text/label.hpp"
+#include "ui/widgets/sprite.hpp"
+
+namespace lumaloo {
+
+void EquipShopItemView::Bind(Binder& bind) {
+    bind.Field("icon", icon);
+    bind.Field("title", title_);
+    bind.Field("costRuby", costRuby);
+    bind.Field("button", button);
+}
+
+void EquipShopItemView::Show(int rowId, const Tab_Equipshop& offer) {
+    Object().name = button->name = std::to_string(rowId);
+    icon->SetSprite(offer.SpriteName());
+    title_->SetText(offer.GiftName());
+    costRuby->SetText(std::to_string(offer.CostRuby()));
+}
+
+void EquipShopController::Bind(Binder& bind) {
+    bind.Choice("shopType", shopType, {{"Normal", EquipShopType::Normal}, {"Libao", EquipShopType::Libao}});
+    bind.Value("ItemName", ItemName);
+    bind.Field("grid", grid);
+    bind.OptionalField("rubyNum", rubyNum);
+}
+
+void EquipShopController::OnEnable() {
+    ShowDiamonds();
+    for (const auto& [id, offer] : TableManager::GetEquipshop()) {
+        if (offer.ShopType() != static_cast<int>(shopType)) continue;
+        SceneObject& row = ResourcesManager::Instance().loadWidget(ItemName, grid->Object());
+        row.Get<EquipShopItemView>().Show(id, offer);
+        row.Get<EventListener>().onClick.Set(*this, [this](SceneObject& clicked) { OnBuyItem(clicked); });
+        itemObjList.emplace_back(row);
+    }
+    grid->Reposition();
+
+    if (!BoosterTutorial::IsAt(BoosterTutorial::kShopOpened)) return;
+    GuideManager& guide = GuideManager::Instance();
+    guide.ShowGuildTip({{TextOf("L_daoju_tishi2"), BoosterTutorial::kWordPosition}});
+    guide.OnLastTipClick([list = Ref(this)] {
+        if (list) list->SlowShowGuild();
+    });
+}
+
+void EquipShopController::OnDisable() {
+    for (const Ref<SceneObject>& row : std::exchange(itemObjList, {})) {
+        if (row) row->Destroy();
+    }
+}
+
+void EquipShopController::ShowDiamonds() {
+    if (rubyNum) rubyNum->SetText(std::to_string(LocalDataBase::Instance().GetDataNum(DataType::zhuanshi)));
+}
+
+void EquipShopController::OnBuyItem(SceneObject& row) {
+    GuideManager::Instance().HideGuide();
+    BuyEquipEnsure::OpenFor(ParseInt(row.name).value(), BuyEquipEnsure::Origin::ShopList);
+}
+
+void EquipShopController::SlowShowGuild() {
+    ++LocalDataBase::Instance().equipbuy;
+    if (itemObjList.empty()) return;
+    GuideManager::Instance().ShowForceGuide(*itemObjList.front(), true, TextOf("L_daoju_tishi3"),
+                                            BoosterTutorial::kWordPosition);
+}
+
+}  // namespace lumaloo
