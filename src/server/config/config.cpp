@@ -174,6 +174,7 @@ Config ReadConfig(const std::vector<std::string>& files) {
     std::vector<toml::table> parsed;
     parsed.reserve(files.size());
     std::vector<const toml::node*> layers;
+    layers.reserve(files.size());
     for (const std::string& file : files) layers.push_back(&parsed.emplace_back(Parse(file)));
 
     const Setting root("", layers);

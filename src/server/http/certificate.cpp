@@ -110,7 +110,9 @@ Certificate::Certificate(const DataFolder& folder, const std::string& host)
     Check(context && SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION) == 1 &&
           SSL_CTX_use_certificate(context, identity.certificate.get()) == 1 &&
           SSL_CTX_use_PrivateKey(context, identity.key.get()) == 1);
-    // The game never resumes a session, so tickets and a cache would only cost time.
+    // The game connects anew for each request, and the larger curves cost ten times as much.
+    SSL_CTX_set1_groups_list(context, "X25519:P-256");
+    // It never resumes a session, so tickets and a cache would only cost time.
     SSL_CTX_set_num_tickets(context, 0);
     SSL_CTX_set_session_cache_mode(context, SSL_SESS_CACHE_OFF);
     SSL_CTX_set_mode(context, SSL_MODE_NO_AUTO_CHAIN);
