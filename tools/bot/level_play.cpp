@@ -5,11 +5,16 @@
 #include "board/goals/mission_manager.hpp"
 #include "board/grid/map.hpp"
 #include "board/grid/piece_selection.hpp"
+#include "engine/core/clock.hpp"
+#include "foundation/boxes/box_manager.hpp"
 #include "foundation/effects/effect_manager.hpp"
 #include "foundation/save/local_save.hpp"
 
 namespace lumaloo {
 namespace {
+
+constexpr double kThinkingSeconds = 2;
+constexpr double kLongestWaitSeconds = 600;
 
 BotAims CurrentAims() {
     const LevelData& level = LevelData::Instance();
@@ -71,6 +76,24 @@ LevelOutcome CurrentOutcome() {
     const MissionManager& missions = MissionManager::Instance();
     const bool won = EliminatePlayer::Current().won;
     return {won, won ? missions.GetResultStart() : 0, missions.completedScore};
+}
+
+LevelOutcome PlayOut(const std::function<void()>& step) {
+    const Clock& clock = Clock::Instance();
+    const EliminatePlayer& player = EliminatePlayer::Current();
+    for (double lastMove = clock.RealSeconds(), waitingSince = lastMove; !LevelOver(); step()) {
+        const double now = clock.RealSeconds();
+        if (now - lastMove > kLongestWaitSeconds) throw std::runtime_error("gave up waiting for the board");
+        if (!player.WaitsForInput()) {
+            waitingSince = now;
+            continue;
+        }
+        if (!BoxManager::Instance().OpenText().empty()) BoxManager::Instance().RemoveMessageBox();
+        if (LevelData::Instance().type == CopyType::TimeLimit && now - waitingSince < kThinkingSeconds) continue;
+        TapPieces(ChooseMoveNow().value());
+        lastMove = now;
+    }
+    return CurrentOutcome();
 }
 
 }  // namespace lumaloo

@@ -1,14 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "bot/bot.hpp"
 
 // Plays levels in the current world, for the driver, the tests, the benchmarks and balancing runs.
 namespace lumaloo {
-
-/// The bot takes this long over each move of a timed level.
-inline constexpr double kThinkingSeconds = 2;
 
 struct LevelOutcome {
     bool won = false;
@@ -30,5 +28,9 @@ void TapPieces(BotMove move);
 /// The level has been decided and its bonus has been counted.
 bool LevelOver();
 LevelOutcome CurrentOutcome();
+
+/// Lets the bot play the running level out with swaps alone, declining offers and taking two seconds
+/// over each move of a timed level. `step` runs one frame. Throws when the board hangs.
+LevelOutcome PlayOut(const std::function<void()>& step);
 
 }  // namespace lumaloo

@@ -8,10 +8,13 @@ namespace lumaloo {
 void AddScreenCommands(Driver& driver);
 /// `expect` and `until`.
 void AddCheckCommands(Driver& driver);
+/// Starting and playing levels, and the level's part of `state`.
+void AddBoardCommands(Driver& driver);
 
 inline void AddCommands(Driver& driver) {
     AddScreenCommands(driver);
     AddCheckCommands(driver);
+    AddBoardCommands(driver);
 }
 
 }  // namespace lumaloo

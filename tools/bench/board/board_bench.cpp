@@ -1,0 +1,97 @@
+// What a level costs in the whole game, HUD and effects included: its heaviest move, and play without drawing.
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "board/cycle/eliminate_player.hpp"
+#include "board/goals/mission_manager.hpp"
+#include "board/grid/map.hpp"
+#include "bot/level_play.hpp"
+#include "drive/driver.hpp"
+#include "engine/core/clock.hpp"
+#include "engine/core/log.hpp"
+#include "engine/draw/scene_view.hpp"
+
+namespace lumaloo {
+namespace {
+
+constexpr int kWild = 40;
+/// A level with a piece in every cell.
+constexpr int kFullLevel = 6;
+constexpr int kLevelsPlayed = 12;
+
+/// The game in a data folder of its own.
+class Game {
+public:
+    Game() : driver({.world = {.dataDir = folder_.path, .seed = 1}}) { Log::Instance().enabled = false; }
+
+    void Start(int level) { driver.Run("level " + std::to_string(level)); }
+
+private:
+    struct Folder {
+        ~Folder() { std::filesystem::remove_all(path); }
+        std::string path = std::filesystem::temp_directory_path() / ("lumaloo-bench-" + std::to_string(getpid()));
+    } folder_;
+
+public:
+    Driver driver;
+};
+
+/// Every frame from the swap until the board has settled: update and draw list, without the device.
+void WildWithWild(benchmark::State& state) {
+    Game game;
+    game.Start(kFullLevel);
+    SceneView view;
+    DrawList list;
+    const auto frame = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        World::Current().Step(Driver::kFrameSeconds);
+        view.Refresh();
+        view.Draw(list);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    frame();
+    state.counters["draw calls at rest"] = static_cast<double>(list.Batches().size());
+
+    std::vector<double> milliseconds;
+    size_t mostDrawCalls = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        // The level must not end.
+        MissionManager::Instance().InitScore(LevelData::Instance().requestMissions, 99);
+        LevelData::Instance().requestScore = INT32_MAX;
+        for (const int col : {0, 1}) Map::Instance().GetSquare(0, col).item->ChangedInitID(kWild);
+        TapPieces({{0, 0}, {0, 1}});
+        do {
+            milliseconds.push_back(frame());
+            mostDrawCalls = std::max(mostDrawCalls, list.Batches().size());
+        } while (!EliminatePlayer::Current().WaitsForInput());
+    }
+    std::ranges::sort(milliseconds);
+    state.counters["median ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["p99 ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["worst ms"] = milliseconds.back();
+    state.counters["most draw calls"] = static_cast<double>(mostDrawCalls);
+}
+
+/// The bot plays the first levels through, intros and bonuses included.
+void PlayWithoutDrawing(benchmark::State& state) {
+    Game game;
+    const double start = Clock::Instance().RealSeconds();
+    for ([[maybe_unused]] const auto iteration : state) {
+        for (int level = 1; level <= kLevelsPlayed; ++level) {
+            game.Start(level);
+            game.driver.Run("autoplay");
+        }
+    }
+    state.counters["times real time"] = {Clock::Instance().RealSeconds() - start, benchmark::Counter::kIsRate};
+}
+
+BENCHMARK(WildWithWild)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlayWithoutDrawing)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace lumaloo
