@@ -63,7 +63,7 @@ TEST_F(Rules, TheHintIsTheFirstMoveInSearchOrder) {
         {"R B R \n ? R ?", {{0, 1}, {1, 0}, {1, 2}}, Up},
         {"? ? R \n R R B R R", {{1, 2}, {0, 1}, {0, 0}, {0, 3}, {0, 4}}, Down},
         {"? W ? \n ?", {{1, 1}, {1, 2}}, Right},
-        {"? W ? \n ? R*", {{1, 1}, {0, 1}}, Down},
+        {"? R* \n ? W ?", {{0, 1}, {1, 1}}, Up},
         {"R- B|", {{0, 0}, {0, 1}}, Right},
         {"R- \n B|", {{0, 0}, {1, 0}}, Up},
         {"?", {}, Left},

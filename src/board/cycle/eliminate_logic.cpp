@@ -3,8 +3,14 @@
 #include "board/goals/mission_manager.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/binder.hpp"
+#include "foundation/roots/scene_manager.hpp"
 
 namespace lumaloo {
+
+void EliminateLogic::FollowRoots(SceneManager& roots) {
+    roots.onGameEntered.Connect(*this, [this] { StartEleminate(); });
+    roots.onGameEnding.Connect(*this, [this] { EndEleminate(); });
+}
 
 void EliminateLogic::StartEleminate() {
     if (!m_Player.Init()) Log::Error("Init Failed！");

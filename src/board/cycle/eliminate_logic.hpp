@@ -5,12 +5,16 @@
 
 namespace lumaloo {
 
+class SceneManager;
+
 /// The board's driver on the game root: it starts and ends levels, gives the player its frames and
 /// counts down a timed level's seconds.
 class EliminateLogic : public SoleComponent<EliminateLogic> {
 public:
     EliminatePlayer& GetEliminatePlayer() { return m_Player; }
 
+    /// Has a level start and end as the game root comes and goes.
+    void FollowRoots(SceneManager& roots);
     /// Starts the level that is selected in the local save.
     void StartEleminate();
     void EndEleminate();

@@ -12,6 +12,12 @@
 #include "ui/widgets/sprite.hpp"
 
 namespace lumaloo {
+namespace {
+
+/// Frame times are rounded. Without slack, a falling piece could stand still for a frame at every cell.
+constexpr float kSlackSeconds = 0.001f;
+
+}  // namespace
 
 void UIEliminateItemView::Link(UISquareView& square) {
     Unlink();
@@ -35,7 +41,7 @@ void UIEliminateItemView::BeginMotion(UIEliminateItemState motion, float seconds
     state = motion;
     EventDelayManger& timeline = EventDelayManger::Instance();
     timeline.Delete(motionEnd_);
-    motionEnd_ = timeline.CreateEvent(*this, [this] { state = UIEliminateItemState::Idle; }, seconds);
+    motionEnd_ = timeline.CreateEvent(*this, [this] { state = UIEliminateItemState::Idle; }, seconds - kSlackSeconds);
 }
 
 void UIEliminateItemView::MoveIn(UISquareView& square) {
@@ -77,7 +83,7 @@ void UIEliminateItemView::DropLastDownSquare(float seconds) {
         FireElimilateData();
         DestroyObj();
     };
-    motionEnd_ = timeline.CreateEvent(*this, leave, seconds);
+    motionEnd_ = timeline.CreateEvent(*this, leave, seconds - kSlackSeconds);
 }
 
 void UIEliminateItemView::MoveToTarget(SceneObject& target) {
@@ -97,7 +103,7 @@ Task<> UIEliminateItemView::Swap(Ref<UIEliminateItemView> neighbor, OnSwapCallba
     targetSquare = neighbor->staySquare;
     neighbor->MoveIn(*staySquare);
     MoveIn(*targetSquare);
-    co_await Seconds(EliminateLogic::Instance().moveinDeltaTime);
+    co_await Until([this] { return AtRest(); });
     if (callback) callback();
 }
 
