@@ -1,6 +1,7 @@
 #include "app/game.hpp"
 
 #include "board/components.hpp"
+#include "board/cycle/eliminate_logic.hpp"
 #include "engine/core/log.hpp"
 #include "engine/files/files.hpp"
 #include "engine/files/settings.hpp"
@@ -26,6 +27,7 @@ void ApplyLogSettings() {
 void WireFloors() {
     SceneManager::Instance().onNetworkTick.Connect(
         [](float deltaSeconds) { NetManager::Instance().NetTick(deltaSeconds, 1); });
+    EliminateLogic::Instance().FollowRoots(SceneManager::Instance());
     EleUIController::Instance().FollowRoots(SceneManager::Instance());
 }
 

@@ -89,7 +89,8 @@ LevelOutcome PlayOut(const std::function<void()>& step) {
             continue;
         }
         if (!BoxManager::Instance().OpenText().empty()) BoxManager::Instance().RemoveMessageBox();
-        if (LevelData::Instance().type == CopyType::TimeLimit && now - waitingSince < kThinkingSeconds) continue;
+        if (LevelData::Instance().type == CopyType::TimeLimit && now - waitingSince < kThinkingSeconds)
+            continue;
         TapPieces(ChooseMoveNow().value());
         lastMove = now;
     }

@@ -32,8 +32,8 @@ void DescribeLevel(Json& state) {
     Json::Array goals;
     for (const Mission& goal : LevelData::Instance().requestMissions) {
         const Mission* collected = missions.GetMissionByID(goal.type);
-        goals.push_back(
-            Json::Object{{"id", goal.type}, {"have", collected ? collected->amount : 0}, {"need", goal.amount}});
+        goals.push_back(Json::Object{
+            {"id", goal.type}, {"have", collected ? collected->amount : 0}, {"need", goal.amount}});
     }
     state.Set("level", LocalDataBase::Instance().GetSelectCopyLevel());
     state.Set("procedure", procedure ? static_cast<int>(procedure->GetProcedureType()) : 0);
@@ -68,7 +68,8 @@ void WaitForBoard(Driver& driver) {
 }
 
 void StartLevel(Driver& driver, int level) {
-    if (!TableManager::GetCopydetailByID(level)) throw DriveError("there is no level " + std::to_string(level));
+    if (!TableManager::GetCopydetailByID(level))
+        throw DriveError("there is no level " + std::to_string(level));
     if (LocalDataBase::Instance().copyModels.empty()) LocalDataBase::InitCopyDatas();
     PageManager::Instance().CloseAllPage();
     BoxManager::Instance().RemoveMessageboxDirectly();
@@ -100,7 +101,8 @@ void Swap(Driver& driver, Cell from, Cell to) {
     const Vec2 pixel = PixelOf(start.Object().WorldPosition());
     const EventListener* hit = Input::Instance().ListenerAt(pixel);
     if (!hit || &hit->Object() != &start.item->Object()) {
-        throw DriveError("the piece is covered by " + (hit ? hit->Object().Path() : "the edge of the screen"));
+        throw DriveError("the piece is covered by " +
+                         (hit ? hit->Object().Path() : "the edge of the screen"));
     }
     // A press beside a selected piece would swap with that one.
     if (PieceSelection::Instance().selectedItemCache) PieceSelection::Instance().Select(nullptr);

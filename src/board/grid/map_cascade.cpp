@@ -31,6 +31,8 @@ void Map::EliminateFromCheck(OnCombinedCallback callback) {
 }
 
 Task<> Map::OnEliminateAndDrop() {
+    // A piece that an enemy has pushed aside may still be on its way.
+    co_await Until([this] { return IsAllItemIdleOrNone(); });
     // Each further step without a match is quicker, which reads as gathering speed.
     for (int continueDrops = 1;;) {
         if (Combine matches = GetCheckedCombines(); !matches.items.empty()) {

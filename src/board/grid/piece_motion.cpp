@@ -41,7 +41,8 @@ void UIEliminateItemView::BeginMotion(UIEliminateItemState motion, float seconds
     state = motion;
     EventDelayManger& timeline = EventDelayManger::Instance();
     timeline.Delete(motionEnd_);
-    motionEnd_ = timeline.CreateEvent(*this, [this] { state = UIEliminateItemState::Idle; }, seconds - kSlackSeconds);
+    motionEnd_ =
+        timeline.CreateEvent(*this, [this] { state = UIEliminateItemState::Idle; }, seconds - kSlackSeconds);
 }
 
 void UIEliminateItemView::MoveIn(UISquareView& square) {

@@ -1,4 +1,5 @@
-// What a level costs in the whole game, HUD and effects included: its heaviest move, and play without drawing.
+// What a level costs in the whole game, HUD and effects included: its heaviest move, and play without
+// drawing.
 
 #include <algorithm>
 #include <chrono>
@@ -34,7 +35,8 @@ public:
 private:
     struct Folder {
         ~Folder() { std::filesystem::remove_all(path); }
-        std::string path = std::filesystem::temp_directory_path() / ("lumaloo-bench-" + std::to_string(getpid()));
+        std::string path =
+            std::filesystem::temp_directory_path() / ("lumaloo-bench-" + std::to_string(getpid()));
     } folder_;
 
 public:
@@ -87,7 +89,8 @@ void PlayWithoutDrawing(benchmark::State& state) {
             game.driver.Run("autoplay");
         }
     }
-    state.counters["times real time"] = {Clock::Instance().RealSeconds() - start, benchmark::Counter::kIsRate};
+    state.counters["times real time"] = {Clock::Instance().RealSeconds() - start,
+                                         benchmark::Counter::kIsRate};
 }
 
 BENCHMARK(WildWithWild)->Iterations(40)->Unit(benchmark::kMillisecond);
