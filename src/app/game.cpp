@@ -6,6 +6,7 @@
 #include "engine/files/files.hpp"
 #include "engine/files/settings.hpp"
 #include "foundation/components.hpp"
+#include "foundation/pages/page_manager.hpp"
 #include "foundation/roots/scene_manager.hpp"
 #include "level/components.hpp"
 #include "level/hud/level_hud.hpp"
@@ -13,6 +14,7 @@
 #include "net/components.hpp"
 #include "net/game_server/http/net_manager.hpp"
 #include "shell/components.hpp"
+#include "shell/main_screen/ui_root.hpp"
 #include "ui/templates/templates.hpp"
 
 namespace lumaloo {
@@ -28,6 +30,8 @@ void WireFloors() {
     SceneManager::Instance().onNetworkTick.Connect(
         [](float deltaSeconds) { NetManager::Instance().NetTick(deltaSeconds, 1); });
     EliminateLogic::Instance().FollowRoots(SceneManager::Instance());
+    MapController::Instance().FollowRoots(SceneManager::Instance());
+    UIController::Instance().info->FollowPages(PageManager::Instance());
     EleUIController::Instance().FollowRoots(SceneManager::Instance());
 }
 

@@ -7,6 +7,7 @@
 namespace lumaloo {
 
 class MapArt;
+class SceneManager;
 class ScrollView;
 class Template;
 class UICopyItemView;
@@ -19,7 +20,7 @@ public:
     /// visible object.
     Task<> GeneroCopyItem2();
     /// Redraws the levels and goes to the selected one; after a victory the marker walks there.
-    void UpdateCopyStateAfterGame() { StartRoutine(UpdateCopyState()); }
+    void UpdateCopyStateAfterGame();
     /// Redraws only the look of the buttons.
     void RefreshStatus();
 
@@ -27,6 +28,8 @@ public:
     void JionCopy(int level);
     void FirstGuide();
 
+    /// Takes part in the switches to the board and back.
+    void FollowRoots(SceneManager& roots);
     // The art is freed while the board is shown.
     void UnLoadAssets();
     void RestoreTexturesAssets();
@@ -64,6 +67,7 @@ private:
     /// The selected level, or the last one when that has been passed.
     int MarkedLevel() const;
     SceneObject& ButtonOf(int level) const;
+    /// The last page for a level beyond the road's end.
     size_t PageIndexOf(int level) const;
 
     Ref<ScrollView> scrollView_;

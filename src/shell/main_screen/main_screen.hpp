@@ -7,6 +7,7 @@
 namespace lumaloo {
 
 class Label;
+class PageManager;
 class TweenPosition;
 
 /// The HUD of the main screen: the counters, the stamina countdown, and the buttons that open the pages.
@@ -14,8 +15,8 @@ class InfoController : public Component, public StaminaDisplay {
 public:
     InfoController();
 
-    /// Slides the bars off the screen, or back.
-    void SetCovered(bool covered);
+    /// From now on the bars slide off the screen while a page is open.
+    void FollowPages(PageManager& pages);
     /// Shows or hides the withdrawal entry by the channel's switch; nothing while that is unknown.
     void SetTiXianShow();
 
@@ -31,6 +32,7 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame(float deltaSeconds) override;
+    void SetCovered(bool covered);
     void ShowStamina();
     void ShowCoins();
     Task<> SetLoginFinishedComplete();
