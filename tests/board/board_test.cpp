@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "foundation/components.hpp"
 #include "support/table_line.hpp"
 
 namespace lumaloo {
@@ -14,13 +13,8 @@ BoardTest::BoardTest() {
     }
 }
 
-void BoardTest::AddBoard() {
-    RegisterFoundationComponents();
-    AddBareBoard();
-}
-
 void BoardTest::StartLevel(int level) {
-    if (!Map::Find()) AddBoard();
+    if (!Map::Find()) AddBareBoard();
     SelectLevel(level);
     Map::Instance().MapOver();
     EliminateLogic::Instance().StartEleminate();
@@ -66,10 +60,7 @@ void BoardTest::SetPieces(std::string_view board) {
 }
 
 void BoardTest::Settle() {
-    constexpr double kLongestSeconds = 300;
-    if (!StepUntil([] { return Player().WaitsForInput() || LevelOver(); }, kLongestSeconds)) {
-        throw std::runtime_error("the board hangs");
-    }
+    WaitForBoard([this] { Step(); });
 }
 
 void BoardTest::Swap(Cell from, Cell to) {

@@ -20,8 +20,6 @@ public:
 
     BoardTest();
 
-    /// Puts the board into the world. A test that restarts the world calls it again.
-    static void AddBoard();
     /// Starts a level of the tables, and waits until it takes input or is over.
     void StartLevel(int level);
     /// Starts a level whose cells and first pieces are those of the text. Unless the columns say

@@ -7,6 +7,7 @@
 #include "board/grid/piece_selection.hpp"
 #include "engine/core/clock.hpp"
 #include "foundation/boxes/box_manager.hpp"
+#include "foundation/components.hpp"
 #include "foundation/effects/effect_manager.hpp"
 #include "foundation/save/local_save.hpp"
 
@@ -15,6 +16,13 @@ namespace {
 
 constexpr double kThinkingSeconds = 2;
 constexpr double kLongestWaitSeconds = 600;
+
+void StepUntil(const std::function<void()>& step, const std::function<bool()>& condition) {
+    const Clock& clock = Clock::Instance();
+    for (const double end = clock.RealSeconds() + kLongestWaitSeconds; !condition(); step()) {
+        if (clock.RealSeconds() > end) throw std::runtime_error("gave up waiting for the board");
+    }
+}
 
 BotAims CurrentAims() {
     const LevelData& level = LevelData::Instance();
@@ -39,6 +47,7 @@ BotAims CurrentAims() {
 }  // namespace
 
 void AddBareBoard() {
+    RegisterFoundationComponents();
     RegisterBoardComponents();
     LocalDataBase::InitCopyDatas();
     SceneObject& game = Scene::Instance().Root().CreateChild("Game");
@@ -78,21 +87,26 @@ LevelOutcome CurrentOutcome() {
     return {won, won ? missions.GetResultStart() : 0, missions.completedScore};
 }
 
+void SkipStory(const std::function<void()>& step) {
+    StepUntil(step, [] { return !Map::Instance().Squares().empty(); });
+    LevelData::Instance().font_storys.clear();
+}
+
+void WaitForBoard(const std::function<void()>& step) {
+    StepUntil(step, [] { return EliminatePlayer::Current().WaitsForInput() || LevelOver(); });
+}
+
 LevelOutcome PlayOut(const std::function<void()>& step) {
     const Clock& clock = Clock::Instance();
     const EliminatePlayer& player = EliminatePlayer::Current();
-    for (double lastMove = clock.RealSeconds(), waitingSince = lastMove; !LevelOver(); step()) {
-        const double now = clock.RealSeconds();
-        if (now - lastMove > kLongestWaitSeconds) throw std::runtime_error("gave up waiting for the board");
-        if (!player.WaitsForInput()) {
-            waitingSince = now;
-            continue;
-        }
+    for (WaitForBoard(step); !LevelOver(); WaitForBoard(step)) {
         if (!BoxManager::Instance().OpenText().empty()) BoxManager::Instance().RemoveMessageBox();
-        if (LevelData::Instance().type == CopyType::TimeLimit && now - waitingSince < kThinkingSeconds)
-            continue;
+        const bool timed = LevelData::Instance().type == CopyType::TimeLimit;
+        const double decided = clock.RealSeconds() + (timed ? kThinkingSeconds : 0);
+        StepUntil(step, [&] { return clock.RealSeconds() >= decided; });
+        if (!player.WaitsForInput()) continue;
         TapPieces(ChooseMoveNow().value());
-        lastMove = now;
+        StepUntil(step, [&] { return !player.WaitsForInput(); });
     }
     return CurrentOutcome();
 }

@@ -29,8 +29,14 @@ void TapPieces(BotMove move);
 bool LevelOver();
 LevelOutcome CurrentOutcome();
 
+// These run frames with `step`, and throw when the board hangs.
+
+/// Lets a level that has just been started load, and drops its story.
+void SkipStory(const std::function<void()>& step);
+/// Until the board waits for input or the level is over.
+void WaitForBoard(const std::function<void()>& step);
 /// Lets the bot play the running level out with swaps alone, declining offers and taking two seconds
-/// over each move of a timed level. `step` runs one frame. Throws when the board hangs.
+/// over each move of a timed level.
 LevelOutcome PlayOut(const std::function<void()>& step);
 
 }  // namespace lumaloo

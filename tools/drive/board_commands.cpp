@@ -62,9 +62,8 @@ Json DescribeBoard() {
                         {"direction", static_cast<int>(player.diction)}};
 }
 
-void WaitForBoard(Driver& driver) {
-    driver.WaitUntil([] { return !InLevel() || EliminatePlayer::Current().WaitsForInput() || LevelOver(); },
-                     "the board");
+std::function<void()> FramesOf(Driver& driver) {
+    return [&driver] { driver.Step(); };
 }
 
 void StartLevel(Driver& driver, int level) {
@@ -78,10 +77,8 @@ void StartLevel(Driver& driver, int level) {
     SelectLevel(level);
     SceneManager& scene = SceneManager::Instance();
     scene.Login->Active() ? scene.LoginToGame() : scene.UIToGame();
-    // The level is loaded in its first frame, and its story is told much later.
-    driver.WaitUntil([] { return !Map::Instance().Squares().empty(); }, "the level");
-    LevelData::Instance().font_storys.clear();
-    WaitForBoard(driver);
+    SkipStory(FramesOf(driver));
+    WaitForBoard(FramesOf(driver));
 }
 
 Cell CellArgument(const Arguments& arguments, size_t first) {
@@ -93,7 +90,7 @@ Cell CellArgument(const Arguments& arguments, size_t first) {
 void Swap(Driver& driver, Cell from, Cell to) {
     RequireLevel();
     if (Distance(from, to) != 1) throw DriveError("the two cells are no neighbours");
-    WaitForBoard(driver);
+    WaitForBoard(FramesOf(driver));
     if (!EliminatePlayer::Current().WaitsForInput()) throw DriveError("the level is over");
 
     const UISquareView& start = Map::Instance().GetSquare(from);
@@ -107,12 +104,12 @@ void Swap(Driver& driver, Cell from, Cell to) {
     // A press beside a selected piece would swap with that one.
     if (PieceSelection::Instance().selectedItemCache) PieceSelection::Instance().Select(nullptr);
     Drag(driver, pixel, PixelOf(Map::Instance().GetSquare(to).Object().WorldPosition()));
-    WaitForBoard(driver);
+    WaitForBoard(FramesOf(driver));
 }
 
 Json Autoplay(Driver& driver) {
     RequireLevel();
-    const LevelOutcome outcome = PlayOut([&] { driver.Step(); });
+    const LevelOutcome outcome = PlayOut(FramesOf(driver));
     return Json::Object{{"won", outcome.won}, {"stars", outcome.stars}, {"score", outcome.score}};
 }
 
