@@ -79,6 +79,8 @@ Task<> ObjectPool::SetLifeTime(Ref<ObjectPool> pool, Ref<SceneObject> copy, floa
 }
 
 void ObjectPool::Destroy(SceneObject& object) {
+    // Emptying the pool has destroyed it in this very frame, while its user still held it.
+    if (!object.Parent()) return;
     if (poolActive_.empty()) {
         Log::Warning("Trying to destroy {} but there are no active objects in pool!", object.name);
         return;
