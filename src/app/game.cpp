@@ -2,6 +2,8 @@
 
 #include "board/components.hpp"
 #include "board/cycle/eliminate_logic.hpp"
+#include "device/components.hpp"
+#include "device/phone.hpp"
 #include "engine/core/log.hpp"
 #include "engine/files/files.hpp"
 #include "engine/files/settings.hpp"
@@ -44,6 +46,7 @@ void RegisterComponents() {
     RegisterBoardComponents();
     RegisterLevelComponents();
     RegisterShellComponents();
+    RegisterDeviceComponents();
 }
 
 void StartGame() {
@@ -51,6 +54,7 @@ void StartGame() {
         MakeFolder(dataDir);
     ApplyLogSettings();
     RegisterComponents();
+    SwitchOnPhone();
     // The scene is wired while it is still hidden, so that its first hooks find everything in place.
     SceneObject& scene = Template::Load("Roots/Main").InstantiateHidden(Scene::Instance().Root());
     WireFloors();

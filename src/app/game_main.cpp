@@ -5,6 +5,7 @@
 
 #include "app/game.hpp"
 #include "app/launch_options.hpp"
+#include "device/desktop/desktop.hpp"
 #include "engine/draw/texture.hpp"
 #include "engine/files/settings.hpp"
 #include "engine/sound/mixer.hpp"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) try {
     Window window("Lumaloo", options.size);
     window.SetIcon(Texture::Load("Texture/app_icon")->Pixels());
     Provided<SoundDevice>::Own(OpenMixer());
+    Provided<Desktop>::Own(OpenSystemDesktop());
 
     Input& input = Input::Instance();
     window.onInput.Connect(input, [&](InputEvent event) { input.Post(std::move(event)); });

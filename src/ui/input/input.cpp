@@ -54,7 +54,10 @@ void Input::Dispatch(const InputEvent& event) {
         case Kind::PointerMove: PointerMove(event.pixel); break;
         case Kind::PointerUp: PointerUp(event.pixel); break;
         case Kind::Wheel: Wheel(event); break;
-        case Kind::Back: backPressed_ = !backKeyBlocked; break;
+        case Kind::Back:
+            backPressed_ = !backKeyBlocked;
+            if (backKeyBlocked) onBlockedBack.Emit();
+            break;
         default: Key(event);
     }
 }

@@ -30,6 +30,8 @@ public:
 
     /// While set, the back key is not heard: something outside the game has the screen.
     bool backKeyBlocked = false;
+    /// The back key went down while it was blocked.
+    Signal<> onBlockedBack;
     /// Any button was clicked.
     Signal<> onButtonClicked;
     /// A field has taken the keyboard (true) or given it up.
