@@ -1,5 +1,7 @@
 #include "app/game.hpp"
 
+#include "app/back_end.hpp"
+#include "app/login_wiring.hpp"
 #include "board/components.hpp"
 #include "board/cycle/eliminate_logic.hpp"
 #include "device/components.hpp"
@@ -29,6 +31,7 @@ void ApplyLogSettings() {
 
 /// Connects the signals and interfaces through which lower floors reach higher ones.
 void WireFloors() {
+    WireLogin();
     SceneManager::Instance().onNetworkTick.Connect(
         [](float deltaSeconds) { NetManager::Instance().NetTick(deltaSeconds, 1); });
     EliminateLogic::Instance().FollowRoots(SceneManager::Instance());
@@ -54,6 +57,7 @@ void StartGame() {
         MakeFolder(dataDir);
     ApplyLogSettings();
     RegisterComponents();
+    ConnectBackEnd();
     SwitchOnPhone();
     // The scene is wired while it is still hidden, so that its first hooks find everything in place.
     SceneObject& scene = Template::Load("Roots/Main").InstantiateHidden(Scene::Instance().Root());

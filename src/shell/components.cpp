@@ -1,12 +1,16 @@
 #include "shell/components.hpp"
 
+#include "shell/dialogs/start_dialogs.hpp"
+#include "shell/login/login_screen.hpp"
 #include "shell/main_screen/ui_root.hpp"
+#include "shell/update/update_panel.hpp"
 #include "ui/templates/component_catalog.hpp"
 
 namespace lumaloo {
 
 void RegisterShellComponents() {
     ComponentCatalog::Instance().Register<UIController, InfoController>();
+    ComponentCatalog::Instance().Register<LoginController, DailogPanel, UpdatePanel>();
 }
 
 }  // namespace lumaloo
