@@ -6,5 +6,6 @@ namespace lumaloo::Receiver {
 inline constexpr char kTools[] = "AndroidVantorTools";
 inline constexpr char kLogin[] = "Login";
 inline constexpr char kOrders[] = "DanJuPanel";
+inline constexpr char kStore[] = "NativeCallback";
 
 }  // namespace lumaloo::Receiver
