@@ -103,6 +103,18 @@ TEST_F(Moves, FruitThatLeavesWithTheLastMoveStillWins) {
     EXPECT_TRUE(CurrentOutcome().won);
 }
 
+TEST_F(Moves, ACascadeThatTheColourRuleWouldFeedForEverEnds) {
+    // With two colours, each of the three columns has to alternate, and they do so in step.
+    const Columns twoColours{
+        {Row::ID_CANPRODUCEID3, "-1"}, {Row::ID_CANPRODUCEID4, "-1"}, {Row::ID_CANPRODUCEID5, "-1"}};
+    Start("_ R _ x \n _ B _ x \n _ _ _ x \n _ _ _ x \n _ _ _ x \n _ _ _ x \n _ _ _ x \n B _ B x \n R R R x",
+          twoColours);
+    bool settled = false;
+    Map::Instance().EliminateFromCheck([&] { settled = true; });
+    EXPECT_TRUE(StepUntil([&] { return settled; }));
+    EXPECT_GT(Collected(0), 30);
+}
+
 TEST_F(Moves, BlockersSpreadAndMoveUnlessTheyWereHit) {
     Start("? ? ? ? ? ? .:42 ? .:42 \n ? \n ? \n ? \n ? \n ? \n # \n ? # \n .:41 ? .:41");
     Boost(EventDefine::Hammer, Cell{7, 0});

@@ -105,10 +105,10 @@ TEST_F(Rules, TheHintFindsAMoveExactlyWhenThereIsOne) {
 
 TEST_F(Rules, AreasHaveTheirShapesAndSpareWhatTheyMayNotTake) {
     const PlainBoard open = ReadBoard("?");
-    EXPECT_EQ(BombArea(open, {4, 4}, 1).size(), 13);
-    EXPECT_EQ(BombArea(open, {4, 4}, 2).size(), 45);
-    EXPECT_EQ(BombArea(open, {0, 0}, 1).size(), 6);
-    EXPECT_EQ(RowArea(ReadBoard("A # R:41 R:21"), 0).size(), 6);
+    EXPECT_EQ(GetAffectArroundEle(open, {4, 4}, 1).size(), 13);
+    EXPECT_EQ(GetAffectArroundEle(open, {4, 4}, 2).size(), 45);
+    EXPECT_EQ(GetAffectArroundEle(open, {0, 0}, 1).size(), 6);
+    EXPECT_EQ(GetAffectRowEle(ReadBoard("A # R:41 R:21"), 0).size(), 6);
     EXPECT_THAT(ColorArea(ReadBoard("R R:21 R-"), 0), ElementsAre(Cell{0, 0}, Cell{0, 2}));
     EXPECT_EQ(WholeBoardArea(ReadBoard("A R:41")).size(), 80);
 

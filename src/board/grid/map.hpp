@@ -111,6 +111,7 @@ private:
 
     Task<> GenSquaresAndEles();
     Task<> GenSquares();
+    void GenSquare(Cell cell);
     Task<> GenItems(GenerolItemType kind);
     Task<> FillBoard(bool spreadOverFrames);
     Task<> GenGuideItems();
@@ -120,6 +121,7 @@ private:
 
     Task<> OnEliminateAndDrop();
     Task<> RemoveCombines(Combine combine);
+    bool CanDropItemsOneSquare() const;
     Task<> DropItemsOneSquare(int continueDrops);
     PieceList StartDrops(float seconds);
 

@@ -9,6 +9,10 @@
 namespace lumaloo {
 namespace {
 
+/// The colour rule can leave a column no choice but to alternate, and three such columns in step would
+/// feed a cascade for ever. After this many rounds of matches, refills get more freedom.
+constexpr int kLongestRegularCascade = 40;
+
 std::optional<Cell> PlaceOf(const Ref<UIEliminateItemView>& piece) {
     return piece && piece->staySquare ? std::optional(piece->staySquare->Place()) : std::nullopt;
 }
@@ -34,17 +38,24 @@ Task<> Map::OnEliminateAndDrop() {
     // A piece that an enemy has pushed aside may still be on its way.
     co_await Until([this] { return IsAllItemIdleOrNone(); });
     // Each further step without a match is quicker, which reads as gathering speed.
-    for (int continueDrops = 1;;) {
+    for (int continueDrops = 1, rounds = 0;;) {
+        production_.colorRule =
+            rounds < kLongestRegularCascade ? ColorRule::NoLikeNeighbor : ColorRule::NoRun;
         if (Combine matches = GetCheckedCombines(); !matches.items.empty()) {
             continueDrops = 1;
+            ++rounds;
             co_await RemoveCombines(std::move(matches));
-        } else if (CanDrop(Snapshot(), production_.usedMaxRow)) {
+        } else if (CanDropItemsOneSquare()) {
             ++continueDrops;
         } else {
             co_return;
         }
         co_await DropItemsOneSquare(continueDrops);
     }
+}
+
+bool Map::CanDropItemsOneSquare() const {
+    return CanDrop(Snapshot(), production_.usedMaxRow);
 }
 
 Task<> Map::RemoveCombines(Combine combine) {

@@ -35,16 +35,17 @@ Task<> Map::GenSquaresAndEles() {
 
 Task<> Map::GenSquares() {
     RemoveMap();
-    for (const Cell cell : kAllCells) {
-        const int squareId = LevelData::Instance().mapData.at(cell.Index());
-        squares.emplace_back(
-            UISquareView::LoadSquare(cell, squareId, (cell.row + cell.col) % 2 == 0, Object()));
-    }
+    for (const Cell cell : kAllCells) GenSquare(cell);
     production_.usedMaxRow = FindTopRows(Snapshot());
     co_await NextFrame();
     for (const Ref<UISquareView>& square : squares) square->UpdateSquareAndItemState();
     co_await NextFrame();
     RefreshLashRow();
+}
+
+void Map::GenSquare(Cell cell) {
+    const int squareId = LevelData::Instance().mapData.at(cell.Index());
+    squares.emplace_back(UISquareView::LoadSquare(cell, squareId, (cell.row + cell.col) % 2 == 0, Object()));
 }
 
 Task<> Map::GenItems(GenerolItemType kind) {
@@ -63,7 +64,6 @@ Task<> Map::GenItems(GenerolItemType kind) {
         co_await NextFrame();
         if (!FindNextMove(unused).empty()) break;
     }
-    production_.colorRule = ColorRule::NoLikeNeighbor;
     production_.savedItemTabId.clear();
     co_await RevealItems();
 }

@@ -61,9 +61,9 @@ void Map::RemoveRowOrColItems(const UIEliminateItemView& pitem, OnCombinedCallba
                               EquipEffectType rowType) {
     const Cell cell = pitem.staySquare->Place();
     CellList cells;
-    if (rowType == EquipEffectType::BombRow) cells = RowArea(Snapshot(), cell.row);
-    if (rowType == EquipEffectType::BombCol) cells = ColumnArea(Snapshot(), cell.col);
-    if (rowType == EquipEffectType::BomEffect) cells = BombArea(Snapshot(), cell, 1);
+    if (rowType == EquipEffectType::BombRow) cells = GetAffectRowEle(Snapshot(), cell.row);
+    if (rowType == EquipEffectType::BombCol) cells = GetAffectColEle(Snapshot(), cell.col);
+    if (rowType == EquipEffectType::BomEffect) cells = GetAffectArroundEle(Snapshot(), cell, 1);
     RemoveGroup(cells, std::move(callback));
 }
 

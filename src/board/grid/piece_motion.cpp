@@ -71,7 +71,7 @@ void UIEliminateItemView::SimulateDropIn(float seconds) {
 void UIEliminateItemView::DropLastDownSquare(float seconds) {
     const UISquareView& square = *staySquare;
     state = UIEliminateItemState::Drop;
-    Object().name = fmt::format("Item row{},col{}", square.Place().row - 1, square.Place().col);
+    Object().name = fmt::format("Item row{0},col{1}", square.Place().row - 1, square.Place().col);
     Glide(square.DownSquarePosition(), seconds);
     Unlink();
     Map::Instance().NoteDeparture(*this);

@@ -114,7 +114,7 @@ void UIEliminateItemView::UpdateEleDepth() {
 void UIEliminateItemView::Rename() {
     if (!staySquare) return;
     const Cell place = staySquare->Place();
-    Object().name = fmt::format("Item row{},col{},type{}", place.row, place.col, tab_id());
+    Object().name = fmt::format("Item row{0},col{1},type{2}", place.row, place.col, tab_id());
 }
 
 void UIEliminateItemView::OnSelected(bool selected) {

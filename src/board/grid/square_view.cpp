@@ -56,7 +56,7 @@ void UISquareView::SetInitID(int squareId) {
     square_hp = row_->DefaultHP();
     squareObject.particles = RemovalEffects(*row_);
     squareObject.produceParticle = EffectManager::Instance().Copy(row_->ProduceParticle());
-    Object().name = fmt::format("Square row{},col{},type{}", Place().row, Place().col, squareId);
+    Object().name = fmt::format("Square row{0},col{1},type{2}", Place().row, Place().col, squareId);
 }
 
 void UISquareView::LoadObjects() {

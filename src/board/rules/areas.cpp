@@ -21,25 +21,25 @@ CellList ThreeLines(const PlainBoard& board, Cell linePiece) {
     const bool rows = board[linePiece].Affect() == AffectType::ROW;
     CellList found;
     for (const int offset : {0, -1, 1}) {
-        Unite(found,
-              rows ? RowArea(board, linePiece.row + offset) : ColumnArea(board, linePiece.col + offset));
+        Unite(found, rows ? GetAffectRowEle(board, linePiece.row + offset)
+                          : GetAffectColEle(board, linePiece.col + offset));
     }
     return found;
 }
 
 }  // namespace
 
-CellList RowArea(const PlainBoard& board, int row) {
+CellList GetAffectRowEle(const PlainBoard& board, int row) {
     return Gather(board, &CellState::CanEliminateByRowSpecitalAffect,
                   [row](Cell cell) { return cell.row == row; });
 }
 
-CellList ColumnArea(const PlainBoard& board, int col) {
+CellList GetAffectColEle(const PlainBoard& board, int col) {
     return Gather(board, &CellState::CanEliminateByColSpecitalAffect,
                   [col](Cell cell) { return cell.col == col; });
 }
 
-CellList BombArea(const PlainBoard& board, Cell centre, int power) {
+CellList GetAffectArroundEle(const PlainBoard& board, Cell centre, int power) {
     return Gather(board, &CellState::CanEliminateByBomSpecitalAffect, [centre, power](Cell cell) {
         const Cell offset = cell - centre;
         return Distance(cell, centre) <= power * power + 1 && std::abs(offset.row) <= power + 1 &&
@@ -60,9 +60,9 @@ CellList WholeBoardArea(const PlainBoard& board) {
 
 CellList ChainArea(const PlainBoard& board, Cell cell) {
     switch (board[cell].Affect()) {
-        case AffectType::ROW: return RowArea(board, cell.row);
-        case AffectType::COL: return ColumnArea(board, cell.col);
-        case AffectType::AROUND: return BombArea(board, cell, 1);
+        case AffectType::ROW: return GetAffectRowEle(board, cell.row);
+        case AffectType::COL: return GetAffectColEle(board, cell.col);
+        case AffectType::AROUND: return GetAffectArroundEle(board, cell, 1);
         default: return {};
     }
 }
@@ -72,13 +72,13 @@ CellList PairArea(const PlainBoard& board, Cell source, Cell target) {
     const bool targetIsBomb = board[target].Affect() == AffectType::AROUND;
     CellList found;
     if (sourceIsBomb && targetIsBomb) {
-        found = BombArea(board, source, 2);
+        found = GetAffectArroundEle(board, source, 2);
     } else if (sourceIsBomb || targetIsBomb) {
         found = ThreeLines(board, sourceIsBomb ? target : source);
     } else {
         for (const Cell cell : {target, source}) {
-            Unite(found, RowArea(board, cell.row));
-            Unite(found, ColumnArea(board, cell.col));
+            Unite(found, GetAffectRowEle(board, cell.row));
+            Unite(found, GetAffectColEle(board, cell.col));
         }
     }
     Unite(found, {source, target});

@@ -5,10 +5,10 @@
 // The pieces that specials and boosters reach. Every list is in scan order unless it says otherwise.
 namespace lumaloo {
 
-CellList RowArea(const PlainBoard& board, int row);
-CellList ColumnArea(const PlainBoard& board, int col);
+CellList GetAffectRowEle(const PlainBoard& board, int row);
+CellList GetAffectColEle(const PlainBoard& board, int col);
 /// Power 1 is a diamond of 13 cells, power 2 a square of 7 by 7 without its corners.
-CellList BombArea(const PlainBoard& board, Cell centre, int power);
+CellList GetAffectArroundEle(const PlainBoard& board, Cell centre, int power);
 /// The pieces of a colour that a wild piece may take.
 CellList ColorArea(const PlainBoard& board, int color);
 /// What two wild pieces take together, whatever the cells allow.

@@ -76,7 +76,7 @@ private:
                 const auto shared = std::ranges::find_first_of(runs_[j].cells, runs_[i].cells);
                 if (shared == runs_[j].cells.end()) continue;
                 Turn(*shared, Element(*shared).CrossEle());
-                if (board_[*shared].IsSpecial()) Sweep(BombArea(board_, *shared, 1));
+                if (board_[*shared].IsSpecial()) Sweep(GetAffectArroundEle(board_, *shared, 1));
                 runs_[i].combinType = runs_[j].combinType = CombineType::CROSS;
             }
         }
@@ -85,12 +85,12 @@ private:
     void FourInRow(Cell pivot) {
         const bool special = board_[pivot].IsSpecial();
         Turn(pivot, special ? kNoId : Element(pivot).FourElerow());
-        if (special) Sweep(RowArea(board_, pivot.row));
+        if (special) Sweep(GetAffectRowEle(board_, pivot.row));
     }
 
     void FourInColumn(Cell pivot) {
         Turn(pivot, Element(pivot).FourElecol());
-        if (board_[pivot].IsSpecial()) Sweep(ColumnArea(board_, pivot.col));
+        if (board_[pivot].IsSpecial()) Sweep(GetAffectColEle(board_, pivot.col));
     }
 
     // A pivot is taken out once, so one that two sweeps have reached goes after all.
