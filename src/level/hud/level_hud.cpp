@@ -22,12 +22,17 @@
 #include "level/hud/ready_go.hpp"
 #include "level/hud/score_bar.hpp"
 #include "level/hud/story_bubble.hpp"
+#include "ui/layout/grid.hpp"
 #include "ui/text/label.hpp"
 #include "ui/widgets/picture.hpp"
 #include "ui/widgets/sprite.hpp"
 
 namespace lumaloo {
 namespace {
+
+/// The goals share this width, but do not drift further apart than this many would be.
+constexpr float kGoalRowWidth = 400;
+constexpr size_t kFewestGoalCells = 3;
 
 void ShowNumber(Label& label, int number) {
     std::string text = std::to_string(number);
@@ -50,6 +55,7 @@ void EleUIController::Bind(Binder& bind) {
     bind.Field("levelLable", levelLable);
     bind.Field("scoreBar", scoreBar_);
     bind.Field("m_MisIcon", m_MisIcon);
+    bind.Field("goalGrid", goalGrid_);
     bind.Field("targetScore", targetScore);
     bind.Field("missionAnimation", missionAnimation);
     bind.Field("equipController", equipController);
@@ -110,8 +116,6 @@ void EleUIController::ResetDisplays() {
 void EleUIController::ShowLevel() {
     const LevelData& level = LevelData::Instance();
     ShowGoals();
-    targetScore->SetActive(level.requestScore > 0);
-    targetScore->Child("Score").Get<Label>().SetText(std::to_string(level.requestScore));
     levelLable->SetText(LevelTitle());
     scoreBar_->ShowLevel();
     copyType->SetKey(level.type == CopyType::TimeLimit ? "L_1039" : "L_1040");
@@ -132,6 +136,13 @@ void EleUIController::ShowGoals() {
         m_MisIcon[i]->Init(goal.type, goal.required);
         m_MisIcon[i]->m_sprite->SetSprite(goal.sprite);
     }
+    const int requiredScore = LevelData::Instance().requestScore;
+    targetScore->SetActive(requiredScore > 0);
+    targetScore->Child("Score").Get<Label>().SetText(std::to_string(requiredScore));
+
+    const size_t shown = goals.size() + (requiredScore > 0 ? 1 : 0);
+    goalGrid_->cellSize.x = kGoalRowWidth / static_cast<float>(std::max(shown, kFewestGoalCells));
+    goalGrid_->Reposition();
 }
 
 void EleUIController::UpdateMoveStepUI() {

@@ -13,6 +13,7 @@ namespace lumaloo {
 class Animation;
 class CopyText;
 class EleTextEffect;
+class Grid;
 class Label;
 class LastTip;
 class MieSheepAnimation;
@@ -98,6 +99,7 @@ private:
     Ref<Label> score, moveNumber, goldNumber, copyType, levelLable;
     Ref<ScoreBar> scoreBar_;
     std::vector<Ref<UIMissionView>> m_MisIcon;
+    Ref<Grid> goalGrid_;
     /// Shows the required score in its child "Score".
     Ref<SceneObject> targetScore;
     Ref<MissionAnimation> missionAnimation;
