@@ -10,6 +10,7 @@
 #include "level/boosters/booster_tutorial.hpp"
 #include "level/guide/guide_manager.hpp"
 #include "level/map/level_map.hpp"
+#include "native/bridge/platform.hpp"
 #include "ui/text/label.hpp"
 #include "ui/tweens/tween.hpp"
 
@@ -82,7 +83,9 @@ void InfoController::BindPageButtons(Binder& bind) {
     }
 }
 
-void InfoController::OnCreate() {}
+void InfoController::OnCreate() {
+    if (OnAndroid()) Log::Instance().enabled = false;
+}
 
 void InfoController::OnFirstFrame() {
     staminaClock_.Resume();
