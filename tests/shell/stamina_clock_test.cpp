@@ -12,8 +12,8 @@ TEST_F(StaminaClockTest, GrowsAPointEveryEightMinutesAndDropsTheRemainder) {
     const struct {
         int stamina, ageSeconds, staminaAfter, secondsLeft;
     } cases[] = {
-        {10, 100, 10, 380}, {10, 480, 10, 0},    {10, 481, 11, 480},         {10, 1000, 12, 480},
-        {0, 7000, 14, 480}, {0, 7200, 15, 480},  {0, 2'000'000'000, 15, 480}, {15, 1000, 15, 0},
+        {10, 100, 10, 380}, {10, 480, 10, 0},     {10, 481, 11, 480},          {10, 1000, 12, 480},
+        {0, 7000, 14, 480}, {0, 7200, 15, 480},   {0, 2'000'000'000, 15, 480}, {15, 1000, 15, 0},
         {28, 1000, 28, 0},  {10, -600, 10, 1080},
     };
     LocalDataBase& save = LocalDataBase::Instance();

@@ -245,6 +245,11 @@ void MapController::ResetCopy() {
     StartRoutine(UpdateCopyState());
 }
 
+int MapController::SortItem(const UICopyPosView& a, const UICopyPosView& b) {
+    const float rise = a.Object().WorldPosition().y - b.Object().WorldPosition().y;
+    return (rise > 0) - (rise < 0);
+}
+
 int MapController::ShownLevelCount() const {
     return std::min(LevelCount(), static_cast<int>(copyViewList_.size()));
 }

@@ -11,6 +11,7 @@ class SceneManager;
 class ScrollView;
 class Template;
 class UICopyItemView;
+class UICopyPosView;
 
 /// The level map: a stack of pages with a button for each open level, a marker on the selected one, and
 /// a cloud over the road ahead. In its names, "copy" is a level and "local tip" is the marker.
@@ -37,6 +38,9 @@ public:
     // For testers: every locked level gets three stars; every level but the first is locked.
     void UnlockedCopy();
     void ResetCopy();
+
+    /// Orders places from the bottom up: negative, 0 or positive. The road keeps the order of its template.
+    static int SortItem(const UICopyPosView& a, const UICopyPosView& b);
 
     void Bind(Binder& bind) override;
 

@@ -120,14 +120,16 @@ Task<> InfoController::SetLoginFinishedComplete() {
 }
 
 void InfoController::FollowPages(PageManager& pages) {
-    pages.onMainScreenCovered.Connect(*this, [this](bool covered) { SetCovered(covered); });
+    for (Tween* bar : Bars()) bar->JumpTo(1);
+    pages.onMainScreenCovered.Connect(*this, [this](bool covered) {
+        for (Tween* bar : Bars()) covered ? bar->PlayReverse() : bar->PlayForward();
+    });
 }
 
-void InfoController::SetCovered(bool covered) {
-    const auto slide = [covered](Tween& bar) { covered ? bar.PlayReverse() : bar.PlayForward(); };
-    slide(*topTween_);
-    slide(*bottomTween_);
-    for (const Ref<TweenPosition>& side : sideTweens_) slide(*side);
+std::vector<Tween*> InfoController::Bars() const {
+    std::vector<Tween*> bars = {topTween_.Get(), bottomTween_.Get()};
+    for (const Ref<TweenPosition>& side : sideTweens_) bars.push_back(side.Get());
+    return bars;
 }
 
 void InfoController::SetTiXianShow() {

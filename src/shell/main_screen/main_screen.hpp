@@ -8,6 +8,7 @@ namespace lumaloo {
 
 class Label;
 class PageManager;
+class Tween;
 class TweenPosition;
 
 /// The HUD of the main screen: the counters, the stamina countdown, and the buttons that open the pages.
@@ -32,7 +33,7 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame(float deltaSeconds) override;
-    void SetCovered(bool covered);
+    std::vector<Tween*> Bars() const;
     void ShowStamina();
     void ShowCoins();
     Task<> SetLoginFinishedComplete();
