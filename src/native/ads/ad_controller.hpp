@@ -1,11 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
-#include "api/answers/ads.hpp"
 #include "api/answers/config.hpp"
 #include "engine/java/java.hpp"
 #include "engine/scene/scene.hpp"
@@ -18,7 +17,7 @@ struct AdKind {
     /// Its name in requests for keys and in reports.
     std::string_view adType;
     /// Its unit is the first position whose description contains one of these.
-    std::span<const std::string_view> markers;
+    std::array<std::string_view, 2> markers;
     /// Where the channel keeps its cool-down; null for a kind that has none.
     AdInfo DateAdNumber::* coolDown = nullptr;
 };
@@ -32,17 +31,18 @@ public:
     void SetVideoPlayLastTime();
 
 protected:
-    explicit AdController(const AdKind& kind) : kind_(kind) {}
+    virtual const AdKind& Kind() const = 0;
 
     /// Calls the Java class's one object; off the phone, gives the answer `elsewhere`.
     JavaValue Call(std::string_view method, const JavaArguments& arguments = {}, JavaValue elsewhere = {});
+    void CallStatic(std::string_view method, const JavaArguments& arguments = {}) const;
     int Count(std::string_view method) { return static_cast<int>(Call(method, {}, 0).Integer()); }
     /// Takes messages that the phone may send and that need no answer.
     void Ignore(std::initializer_list<const char*> methods);
 
-    /// Throws when the positions have not been fetched.
-    Maybe<AdData> FindUnit() const;
-    std::string AdType() const { return std::string(kind_.adType); }
+    /// The kind's unit id; empty when the server named none.
+    std::string FindUnit() const;
+    std::string AdType() const { return std::string(Kind().adType); }
 
     static int UserId();
     /// Gives the reason after the player's id, which customer service will ask for.
@@ -51,7 +51,6 @@ protected:
     static void LoseLogin(int code, std::string_view reason);
 
 private:
-    const AdKind& kind_;
     Maybe<JavaObject> javaObject_;
     /// Unix seconds; 0 for never.
     int64_t videoPlayLastTime_ = 0;

@@ -12,13 +12,14 @@ namespace lumaloo {
 /// settled when it closes. Buttons go through `Welfare`, which holds the gates.
 class CSJSDK_RewardAd : public SoleComponent<CSJSDK_RewardAd, AdController> {
 public:
+    static constexpr std::string_view kAdType = "激励视频广告";
+
     // What `ShowReward` answers. The phone may add others, which all mean that nothing started.
     static constexpr int kStarted = 1;
     static constexpr int kNoneLoaded = -1;
     static constexpr int kNotLoggedIn = -2;
 
     static CSJSDK_RewardAd& Instance() { return FindOrCreate("CSJSDK_RewardAd"); }
-    CSJSDK_RewardAd();
 
     void InitRewardAd();
     void RefreshRewardAd(std::string adUnitId) { Call("RefreshRewardAd", {std::move(adUnitId)}); }
@@ -39,6 +40,7 @@ public:
     static VideoPointMgr::VideoPoint GetVideoPointString(int point);
 
 private:
+    const AdKind& Kind() const override;
     void OnAttach() override;
     Task<> Load();
     void ReplaceFailedVideo(std::string key);

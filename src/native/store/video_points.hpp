@@ -14,8 +14,10 @@ public:
         bool isGetReward;
     };
 
+    static constexpr bool IsComboPoint(int point) { return point >= kFirstComboPoint && point <= kLastComboPoint; }
+
     static constexpr VideoPoint GetVideoPointString(int point) {
-        if (point >= kFirstComboPoint && point <= kLastComboPoint) return {"lianjihongbao", true};
+        if (IsComboPoint(point)) return {"lianjihongbao", true};
         switch (point) {
             case 1001: return {"qipao", true};
             case 1002: return {"tixian", false};
