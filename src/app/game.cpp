@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include "app/ads_wiring.hpp"
 #include "app/back_end.hpp"
 #include "app/login_wiring.hpp"
 #include "board/components.hpp"
@@ -32,6 +33,7 @@ void ApplyLogSettings() {
 /// Connects the signals and interfaces through which lower floors reach higher ones.
 void WireFloors() {
     WireLogin();
+    WireAds();
     SceneManager::Instance().onNetworkTick.Connect(
         [](float deltaSeconds) { NetManager::Instance().NetTick(deltaSeconds, 1); });
     EliminateLogic::Instance().FollowRoots(SceneManager::Instance());

@@ -1,5 +1,6 @@
 #include "device/components.hpp"
 
+#include "device/ads/house_ad.hpp"
 #include "device/screen/sheet.hpp"
 #include "ui/templates/component_catalog.hpp"
 
@@ -7,7 +8,7 @@ namespace lumaloo {
 
 void RegisterDeviceComponents() {
     ComponentCatalog& catalog = ComponentCatalog::Instance();
-    catalog.Register<PhoneSheet>();
+    catalog.Register<HouseAd, PhoneSheet>();
 }
 
 }  // namespace lumaloo

@@ -12,6 +12,8 @@ void AddCheckCommands(Driver& driver);
 void AddBoardCommands(Driver& driver);
 /// `login` and `clipboard`.
 void AddLoginCommands(Driver& driver);
+/// Watching videos, and making advertisements fail.
+void AddAdCommands(Driver& driver);
 
 /// Taps through the agreement, the login and the first pages, up to the bare level map.
 void LogInByTaps(Driver& driver);
@@ -21,6 +23,7 @@ inline void AddCommands(Driver& driver) {
     AddCheckCommands(driver);
     AddLoginCommands(driver);
     AddBoardCommands(driver);
+    AddAdCommands(driver);
 }
 
 }  // namespace lumaloo

@@ -52,6 +52,7 @@ void Driver::Start() {
     const Vec2 size = options_.size.value_or(Scene::kDesignSize);
     Screen::Instance().SetPixelSize(static_cast<int>(size.x), static_cast<int>(size.y));
     StartGame();
+    onGameStarted.Emit();
     WaitUntil([this] { return SceneManager::Instance().StartedUp() || world_->ExitStatus(); },
               "the start-up");
     if (world_->ExitStatus()) throw DriveError("the game could not start");

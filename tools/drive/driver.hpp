@@ -40,6 +40,8 @@ public:
     /// The answer of `state`. Each describer adds its members to it.
     Json State() const;
     std::vector<std::function<void(Json& state)>> describers;
+    /// Before the first frame, also after a restart.
+    Signal<> onGameStarted;
 
     /// One frame, after every request in flight has ended.
     void Step();

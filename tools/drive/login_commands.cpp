@@ -1,9 +1,11 @@
+#include "device/ads/ad_network.hpp"
 #include "device/desktop/desktop.hpp"
 #include "drive/commands.hpp"
 #include "drive/finger.hpp"
 #include "foundation/boxes/box_manager.hpp"
 #include "foundation/pages/page_manager.hpp"
 #include "foundation/roots/scene_manager.hpp"
+#include "native/ads/advertising.hpp"
 #include "native/bridge/login_state.hpp"
 #include "shell/dialogs/start_dialogs.hpp"
 #include "ui/widgets/toggle.hpp"
@@ -23,8 +25,8 @@ bool TapIfThere(Driver& driver, std::string_view path) {
 
 /// Taps whatever stands in the way. False when there is nothing to tap now.
 bool TapOn(Driver& driver) {
-    for (const std::string_view path :
-         {"Sheet/Card/Confirm", "Panel/Dialog/Agree", "Panel3/Dialog/Ok", "Panel2/Dialog/Ok"}) {
+    for (const std::string_view path : {"Sheet/Card/Confirm", "SplashAd/Skip", "Panel/Dialog/Agree",
+                                        "Panel3/Dialog/Ok", "Panel2/Dialog/Ok"}) {
         if (TapIfThere(driver, path)) return true;
     }
     const Page* page = PageManager::Instance().CurrentPage();
@@ -33,6 +35,7 @@ bool TapOn(Driver& driver) {
 
 bool Arrived() {
     return LoginState::Instance().isLoginFinished && !SceneManager::Instance().Login->Active() &&
+           !Advertising::Instance().IsStartingUp() && !AdNetwork::Instance().FullScreenFormat() &&
            !DailogPanel::Instance().Reminding() && !PageManager::Instance().CurrentPage() &&
            VisibleObjects("DailogPanel/Panel2").empty() && VisibleObjects("DailogPanel/Panel3").empty();
 }

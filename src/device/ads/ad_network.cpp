@@ -22,7 +22,8 @@ bool FillsScreen(AdFormat format) {
 
 bool AdNetwork::HasRoomFor(AdFormat format) {
     if (!FillsScreen(format)) return !Showing(format);
-    if (format == AdFormat::Interstitial && Clock::Instance().RealSeconds() < interstitialsRestUntil_) return false;
+    if (format == AdFormat::Interstitial && Clock::Instance().RealSeconds() < interstitialsRestUntil_)
+        return false;
     // The phone's sheets hold the back key as its advertisements do.
     return !Input::Instance().backKeyBlocked;
 }

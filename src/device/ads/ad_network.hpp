@@ -22,7 +22,8 @@ public:
     static constexpr const char* kEcpm = "0";
     static constexpr double kLoadSeconds = 0.2;
     /// In the order of `AdFormat`. The template of each is "Device/" + its name + "Ad".
-    static constexpr std::array<std::string_view, 5> kFormatNames{"Video", "Splash", "Interstitial", "Banner", "Feed"};
+    static constexpr std::array<std::string_view, 5> kFormatNames{"Video", "Splash", "Interstitial", "Banner",
+                                                                  "Feed"};
 
     /// It holds until it is set again.
     void SetFault(AdFormat format, Fault fault) { SlotOf(format).fault = fault; }

@@ -42,7 +42,8 @@ void HouseAd::OnFrame(float /*deltaSeconds*/) {
 }
 
 void HouseAd::ShowCountdown() const {
-    if (countdown_) countdown_->SetPlainText(std::to_string(static_cast<int>(std::ceil(seconds_ - shownSeconds_))));
+    if (countdown_)
+        countdown_->SetPlainText(std::to_string(static_cast<int>(std::ceil(seconds_ - shownSeconds_))));
     if (progress_) progress_->SetValue(shownSeconds_ / seconds_);
 }
 

@@ -26,9 +26,11 @@ constexpr DisplayClass kBanner{AdFormat::Banner, "com.adtools.BannerAd", "CSJSDK
                                "ShowBanner",     "onShowSuccess",        "onAdClosedCallBack"};
 constexpr DisplayClass kFeed{AdFormat::Feed, "com.adtools.NativeAd", "CSJSDK_NativeAd",
                              "ShowNativeAd", "onRenderSuccess",      "CloseNativeCallBack"};
-constexpr DisplayClass kInterstitial{AdFormat::Interstitial, "com.adtools.InterstitialFullAd",
-                                     "CSJSDK_InterstitialFullAd", "Show", nullptr, "onInterstitialFullClosed"};
-constexpr DisplayClass kSplash{AdFormat::Splash, "com.adtools.SplashAd", "CSJSDK_SplashAd", "ShowSplash", nullptr, nullptr};
+constexpr DisplayClass kInterstitial{
+    AdFormat::Interstitial,    "com.adtools.InterstitialFullAd", "CSJSDK_InterstitialFullAd", "Show", nullptr,
+    "onInterstitialFullClosed"};
+constexpr DisplayClass kSplash{
+    AdFormat::Splash, "com.adtools.SplashAd", "CSJSDK_SplashAd", "ShowSplash", nullptr, nullptr};
 
 /// What stands behind one of the four classes. It keeps one advertisement loaded.
 class Display : public Tracked {
@@ -56,8 +58,9 @@ public:
         if (!ad) return;
         const int64_t start = Clock::Instance().UnixSeconds();
         const auto sendRecord = [=, this] {
-            Send("onAdShowCallBack", fmt::format("{}|{}|||{}|{}|{}|{}|{}", AdNetwork::kName, AdNetwork::kEcpm, start,
-                                                 key, unit, pageCode, Clock::Instance().UnixSeconds()));
+            Send("onAdShowCallBack",
+                 fmt::format("{}|{}|||{}|{}|{}|{}|{}", AdNetwork::kName, AdNetwork::kEcpm, start, key, unit,
+                             pageCode, Clock::Instance().UnixSeconds()));
         };
         // The record of a full-screen one tells when it ended, so it waits for the close.
         const bool fullScreen = AdNetwork::Instance().FullScreenFormat() == kind_.format;
@@ -102,10 +105,12 @@ void DefineQueuedClass(Phone& phone, const DisplayClass& kind) {
         ads.Method(method, [display](const JavaArguments& given) { display->SetUnit(given.at(0).Text()); });
     ads.Method("Load", [display] { display->Load(); });
     ads.Method("GetQueueAdCount", [display] { return display->LoadedCount(); });
-    ads.Method(kind.showMethod,
-               [display](const JavaArguments& given) { display->ShowLoaded(given.at(0).Text(), given.at(1).Text()); });
+    ads.Method(kind.showMethod, [display](const JavaArguments& given) {
+        display->ShowLoaded(given.at(0).Text(), given.at(1).Text());
+    });
     ads.Method("Close", [display] { display->Close(); });
-    ads.Method("SetCanShow", [display](const JavaArguments& given) { display->allowed = given.at(0).Flag(); });
+    ads.Method("SetCanShow",
+               [display](const JavaArguments& given) { display->allowed = given.at(0).Flag(); });
 }
 
 void DefineSplashClass(Phone& phone) {

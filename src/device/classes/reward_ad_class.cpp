@@ -34,7 +34,8 @@ public:
 
     Task<> Load(std::string key) {
         co_await RealSeconds(AdNetwork::kLoadSeconds);
-        if (unit.empty() || !AdNetwork::Instance().CanLoad(AdFormat::Video)) co_return Send("onRewardVideoLoadFail", key);
+        if (unit.empty() || !AdNetwork::Instance().CanLoad(AdFormat::Video))
+            co_return Send("onRewardVideoLoadFail", key);
         stock_.push_back(key);
         Send("onRewardVideoAdLoad", key);
         Send("onRewardVideoCached", key);
@@ -104,15 +105,19 @@ void DefineRewardAdClass(Phone& phone) {
     const auto videos = std::make_shared<Videos>();
     JavaClass& ads = phone.Define("com.adtools.RewardAd");
     ads.Constant("Instance", ads.Object());
-    ads.Method("InitRewardAd", [videos](Given given) { videos->Init(given.at(0).Text(), given.at(1).Text()); });
+    ads.Method("InitRewardAd",
+               [videos](Given given) { videos->Init(given.at(0).Text(), given.at(1).Text()); });
     ads.Method("RefreshRewardAd", [videos](Given given) { videos->unit = given.at(0).Text(); });
     ads.Method("LoadReward", [videos](Given given) { Spawn(*videos, videos->Load(given.at(0).Text())); });
     ads.Method("GetSuccLoadVideoCount", [videos] { return videos->LoadedCount(); });
     ads.Method("ShowReward", [videos](Given given) {
         return videos->Show(given.at(0).Text(), given.at(1).Integer(), given.at(2).Text());
     });
-    ads.Method("GetCusValueByKey", [videos](Given given) { return videos->Value(given.at(0).Text(), given.at(1).Text()); });
-    ads.Method("SetId", [videos](Given given) { return videos->SetTransactionId(given.at(0).Text(), given.at(1).Text()); });
+    ads.Method("GetCusValueByKey",
+               [videos](Given given) { return videos->Value(given.at(0).Text(), given.at(1).Text()); });
+    ads.Method("SetId", [videos](Given given) {
+        return videos->SetTransactionId(given.at(0).Text(), given.at(1).Text());
+    });
     ads.Method("DeleteErrorReward", [videos](Given given) { videos->Delete(given.at(0).Text()); });
 }
 

@@ -73,9 +73,9 @@ void Advertising::Connect() {
     LoginState::Instance().onSentBack.Connect(*this, CloseStripsWithoutRoom);
 
     PageManager& pages = PageManager::Instance();
-    pages.isLoginFinished = IsLoginFinished;
     pages.onPageOpened.Connect(*this, [this] { Spawn(*this, ShowAdAuto()); });
-    pages.onPageClosed.Connect(*this, [this](std::string pageClass) { Spawn(*this, Closeed(std::move(pageClass))); });
+    pages.onPageClosed.Connect(
+        *this, [this](std::string pageClass) { Spawn(*this, Closeed(std::move(pageClass))); });
     BoxManager::Instance().onWelfareAsked.Connect(*this, Welfare::PlayVideo);
 }
 
@@ -113,7 +113,8 @@ Task<> Advertising::Closeed(std::string pageClass) {
     const PageManager& pages = PageManager::Instance();
     if (pageClass.ends_with("GiftPage") || pages.CanShowNativeAd() || pages.CanShowBannerAd()) co_return;
     if (!IsLoginFinished()) co_return;
-    co_await ShowAt(CSJSDK_InterstitialFullAd::Instance(), AdPositions::kInterstitial, PageCodes::kInterstitial);
+    co_await ShowAt(CSJSDK_InterstitialFullAd::Instance(), AdPositions::kInterstitial,
+                    PageCodes::kInterstitial);
 }
 
 }  // namespace lumaloo

@@ -42,8 +42,9 @@ std::string_view Outcome(bool succeeded) {
 }  // namespace
 
 void DisplayAd::OnAttach() {
-    JavaMessages::Instance().Listen(*this, "onAdShowCallBack",
-                                    [this](std::string record) { StartTask(OnImpression(std::move(record))); });
+    JavaMessages::Instance().Listen(*this, "onAdShowCallBack", [this](std::string record) {
+        StartTask(OnImpression(std::move(record)));
+    });
     Ignore({"onAdClickCallBack"});
 }
 
@@ -83,8 +84,9 @@ Task<Maybe<bool>> DisplayAd::Report(std::string showRecord) {
     const bool recorded = co_await HttpHelper::SetAdrecord(shown.key, shown.ecpm, shown.position, AdType(),
                                                            shown.startTime, shown.slotId, shown.platform);
     Log::Debug("{}广告记录上传{}", Kind().logName, Outcome(recorded));
-    const int figure = co_await HttpHelper::LookAdsEncy(shown.key, shown.ecpm, shown.position, AdType(),
-                                                        shown.startTime, shown.endTime, shown.slotId, shown.platform);
+    const int figure =
+        co_await HttpHelper::LookAdsEncy(shown.key, shown.ecpm, shown.position, AdType(), shown.startTime,
+                                         shown.endTime, shown.slotId, shown.platform);
     Log::Debug("{}广告上传{}", Kind().logName, Outcome(figure >= 0));
     co_return figure >= 0;
 }

@@ -10,13 +10,21 @@
 namespace lumaloo {
 namespace {
 
-constexpr DisplayKind kBanner{{"com.adtools.BannerAd", "Banner广告", {"Banner", "banner"}, &DateAdNumber::banner},
-                              "ShowBanner", "Banner", "InitBannerAdadData为null"};
+constexpr DisplayKind kBanner{
+    {"com.adtools.BannerAd", "Banner广告", {"Banner", "banner"}, &DateAdNumber::banner},
+    "ShowBanner",
+    "Banner",
+    "InitBannerAdadData为null"};
 constexpr DisplayKind kFeed{{"com.adtools.NativeAd", "信息流广告", {"信息流"}, &DateAdNumber::feed},
-                            "ShowNativeAd", "信息流", "adData为null"};
+                            "ShowNativeAd",
+                            "信息流",
+                            "adData为null"};
 constexpr DisplayKind kInterstitial{
     {"com.adtools.InterstitialFullAd", "插全屏广告", {"插全屏", "插屏"}, &DateAdNumber::fullscreen},
-    "Show", "插屏", "InterstitialFullAdadData为null", true};
+    "Show",
+    "插屏",
+    "InterstitialFullAdadData为null",
+    true};
 constexpr DisplayKind kSplash{{"com.adtools.SplashAd", "开屏广告", {"开屏"}}, "ShowSplash", "开屏", "", true};
 
 constexpr double kFeedCheckDelaySeconds = 0.5;

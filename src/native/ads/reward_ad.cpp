@@ -38,7 +38,8 @@ const AdKind& CSJSDK_RewardAd::Kind() const {
 
 void CSJSDK_RewardAd::OnAttach() {
     JavaMessages& messages = JavaMessages::Instance();
-    messages.Listen(*this, "onRewardedAdClosed", [this](std::string key) { StartTask(SettleVideo(std::move(key))); });
+    messages.Listen(*this, "onRewardedAdClosed",
+                    [this](std::string key) { StartTask(SettleVideo(std::move(key))); });
     for (const char* method : {"onRewardedAdShow", "AndroidAddLoadVideo"})
         messages.Listen(*this, method, [this](std::string) { LoadReward(); });
     for (const char* method : {"onVideoError", "onRewardedAdShowFail"})
@@ -84,8 +85,8 @@ Task<int> CSJSDK_RewardAd::ShowReward(int videoPoint, int reward, std::string po
         LoadReward();
         co_return kNoneLoaded;
     }
-    const auto code =
-        static_cast<int>(Call("ShowReward", {std::to_string(videoPoint), reward, std::move(pos_code)}).Integer());
+    const auto code = static_cast<int>(
+        Call("ShowReward", {std::to_string(videoPoint), reward, std::move(pos_code)}).Integer());
     Log::Debug("视频点7：{}", videoPoint);
     Log::Debug("视频点7.1：{}", code);
     if (code == kStarted && videoPoint >= kFirstUnpackingPoint && videoPoint <= kLastUnpackingPoint)

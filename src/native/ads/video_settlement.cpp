@@ -36,7 +36,9 @@ struct ClosedVideo {
 /// Nothing when a value that should be a number is none.
 Maybe<ClosedVideo> ReadCloseValues(const std::string& key) {
     bool readable = true;
-    const auto text = [&](const char* name) { return CSJSDK_RewardAd::Instance().GetCusValueByKey(key, name); };
+    const auto text = [&](const char* name) {
+        return CSJSDK_RewardAd::Instance().GetCusValueByKey(key, name);
+    };
     const auto number = [&](auto parsed) {
         readable &= parsed.has_value();
         return parsed.value_or(0);
@@ -139,9 +141,9 @@ Task<> SettleVideo(std::string key) {
         co_return;
     }
     const WatchedVideo& claim = video->claim;
-    const bool recorded =
-        co_await HttpHelper::SetAdrecord(key, claim.ecpm, video->position, std::string(CSJSDK_RewardAd::kAdType),
-                                         video->startTime, claim.slotId, claim.sdkName);
+    const bool recorded = co_await HttpHelper::SetAdrecord(key, claim.ecpm, video->position,
+                                                           std::string(CSJSDK_RewardAd::kAdType),
+                                                           video->startTime, claim.slotId, claim.sdkName);
     Log::Debug("The video of point {} is {}", video->videoPoint, recorded ? "recorded" : "not recorded");
 
     switch (video->videoPoint) {

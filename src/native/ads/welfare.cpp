@@ -168,7 +168,10 @@ void PlayRedPacketVideo(Page& page, int videoPoint) {
         ShowVideoReward(kEditorPacketCoins);
         EventMsgMgr::SendEvent(MessageKey::kSetPlayVideoComplete);
     };
-    Play({.gates = {AdUnit, Editor, CoolDown}, .videoPoint = videoPoint, .inEditor = inEditor, .onStarted = Closer(page)});
+    Play({.gates = {AdUnit, Editor, CoolDown},
+          .videoPoint = videoPoint,
+          .inEditor = inEditor,
+          .onStarted = Closer(page)});
 }
 
 void PlayPoolVideo(Page& page, int videoPoint, int cash) {
@@ -177,7 +180,12 @@ void PlayPoolVideo(Page& page, int videoPoint, int cash) {
         close();
         ShowVideoReward(kEditorPoolCoins);
     };
-    Play({.gates = {Editor}, .videoPoint = videoPoint, .reward = cash, .pageCode = "", .inEditor = inEditor, .onStarted = nullptr});
+    Play({.gates = {Editor},
+          .videoPoint = videoPoint,
+          .reward = cash,
+          .pageCode = "",
+          .inEditor = inEditor,
+          .onStarted = nullptr});
 }
 
 void PlaySignInVideo() {

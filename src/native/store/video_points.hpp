@@ -14,7 +14,9 @@ public:
         bool isGetReward;
     };
 
-    static constexpr bool IsComboPoint(int point) { return point >= kFirstComboPoint && point <= kLastComboPoint; }
+    static constexpr bool IsComboPoint(int point) {
+        return point >= kFirstComboPoint && point <= kLastComboPoint;
+    }
 
     static constexpr VideoPoint GetVideoPointString(int point) {
         if (IsComboPoint(point)) return {"lianjihongbao", true};
