@@ -9,6 +9,7 @@
 #include "foundation/text/language_manager.hpp"
 #include "level/entry/level_gates.hpp"
 #include "level/map/level_map.hpp"
+#include "native/ads/welfare.hpp"
 #include "ui/text/label.hpp"
 #include "ui/widgets/progress_bar.hpp"
 
@@ -51,7 +52,7 @@ void EnoughPage::LimitedOpenPage() {
 void EnoughPage::OfferVideo() {
     BoxManager& boxes = BoxManager::Instance();
     boxes.ShowPopupMessage(TextOf("L_1020"));
-    boxes.CreatOneButtonBox("广告福利", "观看完整广告可获取50钻石", [] {});
+    boxes.CreatOneButtonBox("广告福利", "观看完整广告可获取50钻石", Welfare::PlayVideoIgnoringRing);
 }
 
 void EnoughPage::OnGetOtherCopys() {

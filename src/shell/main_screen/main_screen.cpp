@@ -10,6 +10,7 @@
 #include "level/boosters/booster_tutorial.hpp"
 #include "level/guide/guide_manager.hpp"
 #include "level/map/level_map.hpp"
+#include "native/ads/welfare.hpp"
 #include "native/bridge/platform.hpp"
 #include "ui/text/label.hpp"
 #include "ui/tweens/tween.hpp"
@@ -140,7 +141,7 @@ void InfoController::SetTiXianShow() {
 }
 
 void InfoController::OnGuanggao() {
-    BoxManager::Instance().CreatOneButtonBox("广告福利", "观看完整广告可获取50钻石", [] {});
+    BoxManager::Instance().CreatOneButtonBox("广告福利", "观看完整广告可获取50钻石", Welfare::PlayVideo);
 }
 
 void InfoController::OnPlayDone() {
