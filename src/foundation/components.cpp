@@ -1,5 +1,6 @@
 #include "foundation/components.hpp"
 
+#include "foundation/audio/sound_cue.hpp"
 #include "foundation/boxes/message_box.hpp"
 #include "foundation/pages/page_manager.hpp"
 #include "foundation/roots/scene_manager.hpp"
@@ -14,7 +15,7 @@ namespace lumaloo {
 
 void RegisterFoundationComponents() {
     ComponentCatalog& catalog = ComponentCatalog::Instance();
-    catalog.Register<SceneManager, SceneSize, PageManager, Page, MessageBox, PopupTweenTextBox>();
+    catalog.Register<SceneManager, SceneSize, PageManager, Page, MessageBox, PopupTweenTextBox, SoundCue>();
     catalog.Register<TimeEventObject, SetDelayClose, Circle, Rotate, RenderQueueKit, CameraTo2DTexture>();
 }
 

@@ -1,16 +1,14 @@
 #include "level/boosters/booster_shop.hpp"
 
-#include "engine/core/text.hpp"
 #include "engine/scene/binder.hpp"
-#include "foundation/pools/resources_manager.hpp"
 #include "foundation/save/local_save.hpp"
 #include "foundation/tables/table_manager.hpp"
 #include "foundation/text/language_manager.hpp"
 #include "level/boosters/booster_tutorial.hpp"
 #include "level/boosters/purchase_page.hpp"
+#include "level/gifts/prizes.hpp"
 #include "level/guide/guide_manager.hpp"
 #include "ui/input/event_listener.hpp"
-#include "ui/layout/grid.hpp"
 #include "ui/text/label.hpp"
 #include "ui/widgets/sprite.hpp"
 
@@ -21,6 +19,7 @@ void EquipShopItemView::Bind(Binder& bind) {
     bind.Field("title", title_);
     bind.Field("costRuby", costRuby);
     bind.Field("button", button);
+    bind.OptionalField("contents", contents_);
 }
 
 void EquipShopItemView::Show(int rowId, const Tab_Equipshop& offer) {
@@ -28,25 +27,21 @@ void EquipShopItemView::Show(int rowId, const Tab_Equipshop& offer) {
     icon->SetSprite(offer.SpriteName());
     title_->SetText(offer.GiftName());
     costRuby->SetText(std::to_string(offer.CostRuby()));
+    if (contents_) contents_->Show(PrizesOf(offer));
 }
 
 void EquipShopController::Bind(Binder& bind) {
+    ShopPanel::Bind(bind);
     bind.Choice("shopType", shopType, {{"Normal", EquipShopType::Normal}, {"Libao", EquipShopType::Libao}});
-    bind.Value("ItemName", ItemName);
-    bind.Field("grid", grid);
-    bind.OptionalField("rubyNum", rubyNum);
 }
 
-void EquipShopController::OnEnable() {
-    ShowDiamonds();
+void EquipShopController::ListOffers() {
     for (const auto& [id, offer] : TableManager::GetEquipshop()) {
         if (offer.ShopType() != static_cast<int>(shopType)) continue;
-        SceneObject& row = ResourcesManager::Instance().loadWidget(ItemName, grid->Object());
+        SceneObject& row = items.Add(id);
         row.Get<EquipShopItemView>().Show(id, offer);
         row.Get<EventListener>().onClick.Set(*this, [this](SceneObject& clicked) { OnBuyItem(clicked); });
-        itemObjList.emplace_back(row);
     }
-    grid->Reposition();
 
     if (!BoosterTutorial::IsAt(BoosterTutorial::kShopOpened)) return;
     GuideManager& guide = GuideManager::Instance();
@@ -56,25 +51,15 @@ void EquipShopController::OnEnable() {
     });
 }
 
-void EquipShopController::OnDisable() {
-    for (const Ref<SceneObject>& row : std::exchange(itemObjList, {})) {
-        if (row) row->Destroy();
-    }
-}
-
-void EquipShopController::ShowDiamonds() {
-    if (rubyNum) rubyNum->SetText(std::to_string(LocalDataBase::Instance().GetDataNum(DataType::zhuanshi)));
-}
-
 void EquipShopController::OnBuyItem(SceneObject& row) {
     GuideManager::Instance().HideGuide();
-    BuyEquipEnsure::OpenFor(ParseInt(row.name).value(), BuyEquipEnsure::Origin::ShopList);
+    BuyEquipEnsure::OpenFor(ItemList::RowIdOf(row), BuyEquipEnsure::Origin::ShopList);
 }
 
 void EquipShopController::SlowShowGuild() {
     ++LocalDataBase::Instance().equipbuy;
-    if (itemObjList.empty()) return;
-    GuideManager::Instance().ShowForceGuide(*itemObjList.front(), true, TextOf("L_daoju_tishi3"),
+    if (!items.First()) return;
+    GuideManager::Instance().ShowForceGuide(*items.First(), true, TextOf("L_daoju_tishi3"),
                                             BoosterTutorial::kWordPosition);
 }
 

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/scene/scene_object.hpp"
 #include "foundation/tables/economy_rows.hpp"
+#include "level/shops/item_list.hpp"
 
 namespace lumaloo {
 
-class Grid;
 class Label;
+class PrizeRow;
 class Sprite;
 
 /// One offer in the booster shop's list. "Ruby" is the diamond.
@@ -25,13 +22,17 @@ private:
     Ref<Label> title_;
     Ref<Label> costRuby;
     Ref<SceneObject> button;
+    /// Only the card of a gift pack has it.
+    Ref<PrizeRow> contents_;
 };
 
 /// Lists the booster shop's offers of one kind while its panel shows.
-class EquipShopController : public Component {
+class EquipShopController : public ShopPanel {
 public:
     /// Single boosters, or gift packs.
     enum class EquipShopType { Normal = 1, Libao = 2 };
+
+    EquipShopController() : ShopPanel("EquipShopItem") {}
 
     void OnBuyItem(SceneObject& row);
     /// The booster tutorial moves on to the first offer.
@@ -40,17 +41,9 @@ public:
     void Bind(Binder& bind) override;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
-    /// Follows the diamonds, which the purchase page spends while this list stays open under it.
-    void OnFrame(float /*deltaSeconds*/) override { ShowDiamonds(); }
-    void ShowDiamonds();
+    void ListOffers() override;
 
     EquipShopType shopType = EquipShopType::Normal;
-    std::string ItemName = "EquipShopItem";
-    Ref<Grid> grid;
-    Ref<Label> rubyNum;
-    std::vector<Ref<SceneObject>> itemObjList;
 };
 
 }  // namespace lumaloo

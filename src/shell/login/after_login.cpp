@@ -9,10 +9,10 @@
 #include "engine/files/preferences.hpp"
 #include "engine/routines/wait.hpp"
 #include "foundation/audio/music_player.hpp"
-#include "foundation/audio/sound_effect.hpp"
 #include "foundation/pages/page_manager.hpp"
 #include "foundation/roots/scene_manager.hpp"
 #include "foundation/save/local_save.hpp"
+#include "level/settings/switches.hpp"
 #include "native/bridge/login_state.hpp"
 #include "native/bridge/platform.hpp"
 #include "native/bridge/tools_bridge.hpp"
@@ -27,13 +27,6 @@ constexpr std::string_view kStartGiftKey = "initData_1";
 /// Once this level is open, the level gift is offered at 5 starts in 99.
 constexpr size_t kLevelGiftFromLevel = 15;
 constexpr int kLevelGiftChances = 5;
-
-void InitAudio() {
-    const LocalDataBase& save = LocalDataBase::Instance();
-    AudioManger& music = AudioManger::Instance();
-    save.GetSysState(SystemLock::Music) ? music.Open() : music.Close();
-    SoundEffect::Instance().TurnVolume(save.GetSysState(SystemLock::MusicP) ? 1 : 0);
-}
 
 void OpenFirstPages() {
     Preferences& preferences = Preferences::Instance();
@@ -74,7 +67,7 @@ Task<> LoginController::LoadResource() {
     gameLoad_ = GameLoad::Done;
     // A player who was sent back while the map was being built still has to log in.
     if (LoginState::Instance().isRiskBack && !signedIn_) Object().SetActive(true);
-    InitAudio();
+    ApplySoundSwitches();
     DailogPanel::Instance().ShowGongGao();
     OpenFirstPages();
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/scene/scene_object.hpp"
+#include "foundation/save/save_kinds.hpp"
+#include "foundation/tables/economy_rows.hpp"
+
+namespace lumaloo {
+
+/// So many of a booster or of a currency.
+struct Prize {
+    std::variant<EquipEnumID, DataType> kind;
+    int count;
+    std::string sprite;
+};
+
+std::vector<Prize> PrizesOf(const MelkGame::Table::Tab_Equipshop& offer);
+/// The gift that comes with the first purchase of diamonds; empty when the table has none.
+std::vector<Prize> FirstPurchasePrizes();
+
+/// Adds them to the local save.
+void Grant(const std::vector<Prize>& prizes);
+
+/// Shows prizes side by side, in the grid on its object.
+class PrizeRow : public Component {
+public:
+    void Show(const std::vector<Prize>& prizes) const;
+};
+
+}  // namespace lumaloo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "level/settings/switches.hpp"
+
+namespace lumaloo {
+
+/// Stops game time for as long as it shows.
+class PauseController : public SwitchesPage {
+public:
+    void OnRestart();
+    void OnReturn();
+
+    void Bind(Binder& bind) override;
+
+private:
+    // Time follows the page's visibility, so it runs again however the page goes.
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace lumaloo
