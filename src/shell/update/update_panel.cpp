@@ -1,7 +1,9 @@
 #include "shell/update/update_panel.hpp"
 
+#include "engine/core/clock.hpp"
 #include "engine/core/log.hpp"
 #include "engine/files/files.hpp"
+#include "engine/files/settings.hpp"
 #include "engine/http/http_client.hpp"
 #include "engine/scene/binder.hpp"
 #include "native/bridge/tools_bridge.hpp"
@@ -75,8 +77,15 @@ void UpdatePanel::CanfirmOnClick() {
 }
 
 Task<> UpdatePanel::DownloadFile() {
-    const auto onProgress = [panel = Ref<UpdatePanel>(*this)](size_t received, size_t expected) {
-        if (panel) panel->ShowProgress(received, expected);
+    // A download may take long, but it may not stand still for longer than any other request.
+    const double stallSeconds = Settings::Instance().Number("api.timeout_seconds");
+    size_t receivedSoFar = 0;
+    double lastMovedAt = Clock::Instance().RealSeconds();
+    const auto onProgress = [&](size_t received, size_t expected) {
+        const double now = Clock::Instance().RealSeconds();
+        if (std::exchange(receivedSoFar, received) != received) lastMovedAt = now;
+        if (now - lastMovedAt > stallSeconds) throw HttpError("the download stands still");
+        ShowProgress(received, expected);
     };
     try {
         const HttpResponse response =
