@@ -58,7 +58,7 @@ public:
 
     void ExpectReadyWith(const std::string& notice) {
         Play("until tappable LoginButton\n expect hidden Buttons/Loading");
-        EXPECT_EQ(driver->State()["box"].AsString(), notice);
+        EXPECT_EQ(driver->State()["box"].AsText(), notice);
         EXPECT_FALSE(LoginState::Instance().isLoginFinished);
     }
 
@@ -77,7 +77,7 @@ TEST_F(LoginTest, EachFailureOfTheChainEndsOnAUsableScreenWithItsNotice) {
         {kRegister, "<html>Sign in to the hotel's network</html>",
          "登陆失败，请联系客服或稍后尝试重新登陆！"},
         {kRegister, R"({"code":1})", "登陆失败，请联系客服或稍后尝试重新登陆！"},
-        {kRegister, R"({"code":0,"msg":"人满了"})", "人满了，\r\n请联系客服或稍后尝试重新登陆！"},
+        {kRegister, R"({"code":0,"msg":"人满了"})", "人满了，\n请联系客服或稍后尝试重新登陆！"},
         {kWeChat, "", "微信登陆账号异常，请联系客服！"},
         {kWeChat, R"({"code":0})", "微信登陆失败，请重新尝试或联系客服！"},
         {kUserInfo, "", "登陆账号异常，请联系客服！"},
