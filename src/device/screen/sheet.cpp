@@ -6,8 +6,14 @@
 #include "ui/input/input.hpp"
 
 namespace lumaloo {
+namespace {
+
+constexpr float kRowHeight = 90;
+
+}  // namespace
 
 void PhoneSheet::Bind(Binder& bind) {
+    bind.Field("card", card_);
     bind.Field("icon", icon_);
     bind.Field("title", title_);
     bind.Field("words", words_);
@@ -33,6 +39,9 @@ void PhoneSheet::Show(SheetContent content) {
         choices_[i]->Object().SetActive(offered);
         if (offered) choiceLabels_[i]->SetPlainText(content_.choices[i]);
     }
+    // The card is made for one row.
+    const size_t rows = content_.choices.size() + (content_.highlight.empty() ? 0 : 1);
+    card_->size.y += kRowHeight * (static_cast<float>(rows) - 1);
     if (!content_.onCancel) {
         cancel_->SetActive(false);
         confirm_->position.x = 0;

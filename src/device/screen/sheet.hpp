@@ -23,6 +23,7 @@ private:
     void OnDisable() override;
 
     SheetContent content_;
+    Ref<SceneObject> card_;
     Ref<Sprite> icon_;
     Ref<Label> title_;
     Ref<Label> words_;
