@@ -16,6 +16,7 @@
 #include "engine/core/clock.hpp"
 #include "engine/core/log.hpp"
 #include "engine/draw/scene_view.hpp"
+#include "engine/draw/screen.hpp"
 
 namespace lumaloo {
 namespace {
@@ -43,9 +44,22 @@ public:
     Driver driver;
 };
 
+/// The draw calls that the board takes by itself: cells, pieces, effects and floating scores.
+size_t BoardDrawCalls(const SceneView& view) {
+    DrawList list;
+    list.Reset(Screen::Instance().PixelSize());
+    for (const SceneView::Entry& entry : view.Entries()) {
+        if (!entry.drawable || !entry.object->IsWithin(Map::Instance().Object())) continue;
+        Canvas canvas(list, entry.toPixels, entry.rect, entry.tint, entry.clipPixels);
+        entry.drawable->Draw(canvas);
+    }
+    return list.Batches().size();
+}
+
 /// Every frame from the swap until the board has settled: update and draw list, without the device.
 void WildWithWild(benchmark::State& state) {
     Game game;
+    game.driver.Run("login");
     game.Start(kFullLevel);
     SceneView view;
     DrawList list;
@@ -57,10 +71,11 @@ void WildWithWild(benchmark::State& state) {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
     frame();
-    state.counters["draw calls at rest"] = static_cast<double>(list.Batches().size());
+    state.counters["calls at rest, screen"] = static_cast<double>(list.Batches().size());
 
     std::vector<double> milliseconds;
     size_t mostDrawCalls = 0;
+    size_t mostOnBoard = 0;
     for ([[maybe_unused]] const auto iteration : state) {
         // The level must not end.
         MissionManager::Instance().InitScore(LevelData::Instance().requestMissions, 99);
@@ -70,13 +85,15 @@ void WildWithWild(benchmark::State& state) {
         do {
             milliseconds.push_back(frame());
             mostDrawCalls = std::max(mostDrawCalls, list.Batches().size());
+            mostOnBoard = std::max(mostOnBoard, BoardDrawCalls(view));
         } while (!EliminatePlayer::Current().WaitsForInput());
     }
     std::ranges::sort(milliseconds);
     state.counters["median ms"] = milliseconds[milliseconds.size() / 2];
     state.counters["p99 ms"] = milliseconds[milliseconds.size() * 99 / 100];
     state.counters["worst ms"] = milliseconds.back();
-    state.counters["most draw calls"] = static_cast<double>(mostDrawCalls);
+    state.counters["most calls, board"] = static_cast<double>(mostOnBoard);
+    state.counters["most calls, screen"] = static_cast<double>(mostDrawCalls);
 }
 
 /// The bot plays the first levels through, intros and bonuses included.
