@@ -4,6 +4,7 @@
 #include "board/ports/welfare_offer.hpp"
 #include "board/rules/production.hpp"
 #include "board_test.hpp"
+#include "engine/animation/animation.hpp"
 #include "foundation/boxes/box_manager.hpp"
 #include "foundation/pages/page_manager.hpp"
 #include "foundation/save/local_save.hpp"
@@ -52,6 +53,20 @@ TEST_F(Cycle, ADeadBoardIsReshuffledAndOneThatCanHoldNoMoveEndsTheLevel) {
     Restart();
     Start(Cramped({"? ?", "? ?"}));
     EXPECT_EQ(OpenPage(), "DefeatedController");
+}
+
+TEST_F(Cycle, TheHintShowsAfterTenSecondsWithoutAMove) {
+    Start(kOneMove);
+    const auto hops = [] {
+        return Square({1, 2}).item->Object().Child("Container").Get<Animation>().Playing("ItemHint");
+    };
+    Pass(9.9);
+    EXPECT_FALSE(hops());
+    Pass(0.2);
+    EXPECT_TRUE(hops());
+    Swap({8, 0}, {8, 1});
+    Pass(9.9);
+    EXPECT_FALSE(hops());
 }
 
 TEST_F(Cycle, TheLastMoveWinsOrLoses) {

@@ -103,6 +103,22 @@ TEST_F(Moves, FruitThatLeavesWithTheLastMoveStillWins) {
     EXPECT_TRUE(CurrentOutcome().won);
 }
 
+TEST_F(Moves, FruitThatIsExchangedToTheBottomLeaves) {
+    Start("A \n R", Goal(20));
+    Boost(EventDefine::Exchange, Cell{1, 0}, Cell{0, 0});
+    EXPECT_EQ(Collected(20), 1);
+}
+
+TEST_F(Moves, AColumnFallsWithGatheringSpeed) {
+    Start("R \n R \n R");
+    for (const int row : {0, 1, 2}) Square({row, 0}).item->DestroyObj();
+    int frames = 0;
+    bool settled = false;
+    Map::Instance().EliminateFromCheck([&] { settled = true; });
+    for (; !settled && Player().eliminatingCount == 0; ++frames) Step();
+    EXPECT_EQ(frames, 6 + 4 + 3) << "a half, a third and a quarter of 0.2 seconds";
+}
+
 TEST_F(Moves, ACascadeThatTheColourRuleWouldFeedForEverEnds) {
     // With two colours, each of the three columns has to alternate, and they do so in step.
     const Columns twoColours{

@@ -60,6 +60,7 @@ public:
     // Matches and gravity (map_cascade.cpp).
     /// All the matches on the board as one; without items when there is none.
     Combine GetCheckedCombines();
+    bool CanDropItemsOneSquare() const;
     void EliminateFromCheck(OnCombinedCallback callback);
 
     // Specials, the bonus and boosters (map_specials.cpp).
@@ -121,7 +122,6 @@ private:
 
     Task<> OnEliminateAndDrop();
     Task<> RemoveCombines(Combine combine);
-    bool CanDropItemsOneSquare() const;
     Task<> DropItemsOneSquare(int continueDrops);
     PieceList StartDrops(float seconds);
 

@@ -86,9 +86,9 @@ void Eliminating::OnSwapCallBack() {
     const CellState first = one->staySquare->State();
     const SwapType type = ClassifySwap(first, other->staySquare->State());
     if (type == SwapType::Normal && map.GetCheckedCombines().items.empty()) {
-        // The exchange booster leaves its pieces where they are.
-        if (!normalEliminate) return OnSwapBackCallBack();
-        return one->SwapItem(*other, Then(&Eliminating::OnSwapBackCallBack));
+        if (normalEliminate) return one->SwapItem(*other, Then(&Eliminating::OnSwapBackCallBack));
+        // The exchange booster leaves its pieces where they are, unless it has brought fruit to the bottom.
+        if (!map.CanDropItemsOneSquare()) return OnSwapBackCallBack();
     }
     SpendMove();
     const EventCallback cascade = Then(&Eliminating::OnEliminateNotCheck);
