@@ -7,15 +7,10 @@
 namespace lumaloo {
 namespace {
 
-/// Levels whose middle row and column are full of plain pieces; the second is timed.
-constexpr int kMoveLevel = 1;
-constexpr int kTimedLevel = 7;
 constexpr Cell kMiddle{4, 4};
 
 class BoostersTest : public LevelScreenTest {
 public:
-    BoostersTest() { Play(fmt::format("level {}", kMoveLevel)); }
-
     static int Held(EquipEnumID booster) { return Save().GetEquipNum(booster); }
     static int Diamonds() { return Save().GetDataNum(DataType::zhuanshi); }
 };

@@ -9,8 +9,6 @@ namespace {
 
 class HudTest : public LevelScreenTest {
 public:
-    HudTest() { Play("level 1\nwait 1"); }
-
     static EleUIController& Hud() { return EleUIController::Instance(); }
     static size_t Count(std::string_view path) { return VisibleObjects(path).size(); }
 
@@ -90,7 +88,6 @@ TEST_F(HudTest, ARestartInMidMoveLeavesNothingBehind) {
 }
 
 TEST_F(HudTest, TheStoryBlocksPlayUntilItsLastLineIsTappedAway) {
-    Play("level 2");
     EliminatePlayer::Current().ReStartLevel();
     Play(
         "until visible Story\nwait 1\nexpect procedure 12\nexpect visible HeadRight\nexpect hidden HeadLeft");

@@ -62,6 +62,7 @@ void UIEquipView::UpdateNumberLabel() {
     if (!numlabel) return;
     numlabel->SetText(std::to_string(showedNum_));
     numlabel->color = wonInLevel > 0 ? kWonInThisLevel : Color();
+    numlabel->Object().SetActive(showedNum_ > 0);
     buyMark_->SetActive(showedNum_ <= 0);
     if (showedNum_ != shownBefore) Bump(sprite->Object());
 }

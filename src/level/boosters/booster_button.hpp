@@ -36,7 +36,7 @@ private:
     // The buttons of the row-or-column menu have none of the first three.
     Ref<Sprite> sprite;
     Ref<Label> numlabel;
-    /// Covers the count while it is 0.
+    /// Takes the count's place while it is 0.
     Ref<SceneObject> buyMark_;
     Ref<SceneObject> high_;
     int showedNum_ = 0;

@@ -40,7 +40,8 @@ Task<> UIFlyItem::PlayCompleted() {
 
 void UIFlyItem::Land() {
     flying_ = false;
-    if (!obj) return;
+    // The pools are emptied as a level ends, with icons still in the air.
+    if (!obj || !obj->Parent()) return;
     obj->Get<FlyItemAnmationCurve>().Stop();
     WidgetBufferManager::Instance().DestroyWidgetObj(m_prefabName, *std::exchange(obj, nullptr));
 }
