@@ -89,8 +89,8 @@ TEST_F(BoostersTest, ThoseWonInTheLevelShowInBlueAndGoFirst) {
     Save().SetEquipNum(EquipEnumID::AddStep, 2);
     Save().SetEquipTmpNum(EquipEnumID::AddStep, 1);
     const int limit = Limit();
-    const Label& count = VisibleObjects("AddStep/Badge/Count").at(0)->Get<Label>();
     Play("wait 0.1\nexpect text AddStep/Badge/Count 1\nexpect hidden AddTime");
+    const Label& count = VisibleObjects("AddStep/Badge/Count").at(0)->Get<Label>();
     EXPECT_NE(count.color, Color());
     Play("tap AddStep\nexpect text AddStep/Badge/Count 2");
     EXPECT_EQ(count.color, Color());
