@@ -12,6 +12,7 @@
 #include "level/map/level_map.hpp"
 #include "native/ads/welfare.hpp"
 #include "native/bridge/platform.hpp"
+#include "shell/rewards/spinning_ring.hpp"
 #include "ui/text/label.hpp"
 #include "ui/tweens/tween.hpp"
 
@@ -114,10 +115,16 @@ void InfoController::ShowStamina() {
     ShowAmount(*power_, DataType::power);
 }
 
-void InfoController::ShowCoins() {}
+void InfoController::ShowCoins() {
+    const ZQQHongBaoScript& ring = ZQQHongBaoScript::Instance();
+    if (!ring.isHongBao) return hongbaoUI_->SetActive(false);
+    hongbao_->SetText(std::to_string(ring.hongbaoValue));
+}
 
 Task<> InfoController::SetLoginFinishedComplete() {
-    co_return;
+    co_await Until([] { return ZQQHongBaoScript::Instance().isStartHbZqq; });
+    co_await GameData::UpdateDayCount();
+    ZQQHongBaoScript::Instance().SetLoginFinishedComplete();
 }
 
 void InfoController::FollowPages(PageManager& pages) {
