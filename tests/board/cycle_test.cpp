@@ -45,6 +45,14 @@ TEST_F(Cycle, ANewBoardKeepsTheColourRuleAndItsCaps) {
     }
 }
 
+TEST_F(Cycle, AReshuffleLeavesNoRunBesideTheSpecialsThatItKeeps) {
+    Start("? R- R| ? B- B| \n ?");
+    for (int round = 0; round < 8; ++round) {
+        Boost(EventDefine::ResetItem);
+        EXPECT_TRUE(Map::Instance().GetCheckedCombines().items.empty());
+    }
+}
+
 TEST_F(Cycle, ADeadBoardIsReshuffledAndOneThatCanHoldNoMoveEndsTheLevel) {
     Start("R B");
     Boost(EventDefine::Exchange, Cell{0, 0}, Cell{0, 1});

@@ -2,6 +2,7 @@
 
 #include "board/cycle/eliminate_logic.hpp"
 #include "board/grid/map.hpp"
+#include "board/rules/matches.hpp"
 #include "engine/routines/wait.hpp"
 #include "foundation/effects/tween_handler.hpp"
 #include "foundation/level/level_data.hpp"
@@ -62,6 +63,8 @@ Task<> Map::GenItems(GenerolItemType kind) {
         production_.colorRule = regular ? ColorRule::NoLikeNeighbor : ColorRule::NoRun;
         co_await FillBoard(regular);
         co_await NextFrame();
+        // The colour rule cannot see the kept pieces that are yet to be put back, so runs may come about.
+        if (regular && !FindRuns(Snapshot()).empty()) continue;
         if (!FindNextMove(unused).empty()) break;
     }
     production_.savedItemTabId.clear();
