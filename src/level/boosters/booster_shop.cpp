@@ -25,7 +25,7 @@ void EquipShopItemView::Bind(Binder& bind) {
 void EquipShopItemView::Show(int rowId, const Tab_Equipshop& offer) {
     Object().name = button->name = std::to_string(rowId);
     icon->SetSprite(offer.SpriteName());
-    title_->SetText(offer.GiftName());
+    title_->SetText(TextOf(offer.GiftName()));
     costRuby->SetText(std::to_string(offer.CostRuby()));
     if (contents_) contents_->Show(PrizesOf(offer));
 }

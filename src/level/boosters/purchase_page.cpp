@@ -58,9 +58,9 @@ void BuyEquipEnsure::DoOpen() {
 
 void BuyEquipEnsure::ShowBuyBox() {
     const Tab_Equipshop& offer = Required(currentBuy);
-    itemDetail->SetText(offer.Detial());
+    itemDetail->SetText(TextOf(offer.Detial()));
     itemIcon->SetSprite(offer.SpriteName());
-    itemName->SetText(offer.GiftName());
+    itemName->SetText(TextOf(offer.GiftName()));
     diamondsHeld_->SetText(std::to_string(Diamonds()));
     SetCount(1);
 }
@@ -94,7 +94,7 @@ void BuyEquipEnsure::BuyEquipLocal() {
     diamondsHeld_->SetText(std::to_string(Diamonds()));
     Bump(itemIcon->Object());
     BoxManager::Instance().ShowPopupMessage(
-        TextOf("SHOP_002", {std::to_string(buyNum), currentBuy->Detial()}));
+        TextOf("SHOP_002", {std::to_string(buyNum), TextOf(currentBuy->Detial())}));
     SoundEffect::Instance().PlaySound(SoundEffect::buySuccess);
 
     if (!BoosterTutorial::Pass(BoosterTutorial::kBought)) return;

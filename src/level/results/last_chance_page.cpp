@@ -84,9 +84,12 @@ void BeforeDefeatedController::CostRuby() {
 
 void BeforeDefeatedController::OnOkBtn() {
     PayMoney(*this, currentTabRubyID, [page = Ref(this)](int /*tabId*/) {
-        // The store may answer after the level has been given up.
-        if (page && PageManager::Instance().CurrentPage() == page.Get()) page->BuyTimesOk();
+        if (page) page->BuyTimesOkCostMoney();
     });
+}
+
+void BeforeDefeatedController::BuyTimesOkCostMoney() {
+    if (PageManager::Instance().CurrentPage() == this) BuyTimesOk();
 }
 
 void BeforeDefeatedController::BuyTimesOk() {

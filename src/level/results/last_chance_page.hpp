@@ -18,8 +18,10 @@ public:
     void OnOkBtn();
     /// Gives the level up.
     void OnCalcleBtn();
-    /// Goes on with the extra moves or seconds, however they were paid for.
+    /// Goes on with the extra moves or seconds.
     void BuyTimesOk();
+    /// The store's answer, which comes too late once the level has been given up.
+    void BuyTimesOkCostMoney();
 
     void Bind(Binder& bind) override;
 

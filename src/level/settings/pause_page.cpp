@@ -1,5 +1,6 @@
 #include "level/settings/pause_page.hpp"
 
+#include "board/cycle/eliminate_player.hpp"
 #include "engine/core/clock.hpp"
 #include "level/results/level_exits.hpp"
 
@@ -17,6 +18,15 @@ void PauseController::OnEnable() {
 
 void PauseController::OnDisable() {
     Clock::Instance().timeScale = 1;
+}
+
+void PauseController::OnForceClose() {
+    overtaken_ = EliminatePlayer::Current().GetEliminateProcedureManager().Decided();
+}
+
+void PauseController::DoOpen() {
+    if (std::exchange(overtaken_, false)) return Close();
+    SwitchesPage::DoOpen();
 }
 
 void PauseController::OnRestart() {

@@ -16,6 +16,11 @@ private:
     // Time follows the page's visibility, so it runs again however the page goes.
     void OnEnable() override;
     void OnDisable() override;
+    void OnForceClose() override;
+    void DoOpen() override;
+
+    /// The level ended in the very moment of the pause, and its result page has taken over.
+    bool overtaken_ = false;
 };
 
 }  // namespace lumaloo

@@ -27,14 +27,18 @@ void TiliShopController::ListOffers() {
 }
 
 void TiliShopController::OnBuyItem(SceneObject& item) {
-    const Tab_Powershop& offer = Required(TableManager::GetPowershopByID(ItemList::RowIdOf(item)));
-    if (!PayDiamonds(offer.CostRuby())) return;
+    if (OnBuyItemLocal(ItemList::RowIdOf(item))) Bump(item.Child("icon"));
+    items.ShowDiamonds();
+}
+
+bool TiliShopController::OnBuyItemLocal(int rowId) {
+    const Tab_Powershop& offer = Required(TableManager::GetPowershopByID(rowId));
+    if (!PayDiamonds(offer.CostRuby())) return false;
     Log::Warning("buy:{} num:{}", offer.Detial(), offer.GetNum());
     LocalDataBase::Instance().AddDataNum(DataType::power, offer.GetNum());
-    items.ShowDiamonds();
-    Bump(item.Child("icon"));
     BoxManager::Instance().ShowPopupMessage(TextOf("SHOP_001", {std::to_string(offer.GetNum())}));
     SoundEffect::Instance().PlaySound(SoundEffect::buySuccess);
+    return true;
 }
 
 void StaminaCountdown::Bind(Binder& bind) {

@@ -10,6 +10,8 @@ public:
     TiliShopController() : ShopPanel("TiliShopItem") {}
 
     void OnBuyItem(SceneObject& item);
+    /// False when the player has too few diamonds.
+    static bool OnBuyItemLocal(int rowId);
 
 private:
     void ListOffers() override;
