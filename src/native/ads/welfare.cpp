@@ -153,8 +153,7 @@ void PlayLastChanceVideo(bool isTimeMode, std::function<void(int amount)> addToL
 }
 
 void PlayStartGiftVideo(Page& page) {
-    LocalDataBase& save = LocalDataBase::Instance();
-    save.SetDataNum(DataType::power, std::max(save.GetDataNum(DataType::power), kStartGiftStamina));
+    LocalDataBase::Instance().SetDataNum(DataType::power, kStartGiftStamina);
     const auto inEditor = [close = Closer(page)] {
         Notice(kEditorSignIn);
         close();

@@ -28,7 +28,7 @@ void PlayVideo();
 void PlayVideoIgnoringRing();
 /// The offer near the end of a level. `addToLimit` gets the seconds or the moves as the video starts.
 void PlayLastChanceVideo(bool isTimeMode, std::function<void(int amount)> addToLimit);
-/// Tops up the stamina whatever comes of it. The page closes as the video starts.
+/// Sets the stamina whatever comes of it. The page closes as the video starts.
 void PlayStartGiftVideo(Page& page);
 /// The red packet of edition b. The page closes as the video starts.
 void PlayRedPacketVideo(Page& page, int videoPoint);
