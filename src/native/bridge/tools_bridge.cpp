@@ -9,14 +9,13 @@
 #include "engine/core/log.hpp"
 #include "engine/crypto/encoding.hpp"
 #include "engine/draw/scene_view.hpp"
-#include "engine/draw/texture.hpp"
 #include "engine/files/files.hpp"
 #include "engine/files/settings.hpp"
-#include "engine/http/http_client.hpp"
 #include "engine/routines/wait.hpp"
 #include "foundation/events/message_bus.hpp"
 #include "native/bridge/platform.hpp"
 #include "net/ciphers/private_key_mng.hpp"
+#include "ui/widgets/picture_download.hpp"
 
 namespace lumaloo {
 namespace {
@@ -35,20 +34,10 @@ void OpenAgreementPage(std::string_view fileName) {
     Browser::OpenURL(site + "/uploads/xieyi/" + PercentEncode(fileName));
 }
 
-Task<> DownloadPicture(std::string url, std::shared_ptr<Texture> GameData::* target) {
+Task<> FetchPicture(std::string url, std::shared_ptr<Texture> GameData::* target) {
     if (GameData::Instance().*target) co_return;
     Log::Debug("头像的地址：{}", url);
-    if (!url.starts_with("https://")) co_return;
-    try {
-        const HttpResponse response =
-            co_await HttpClient::Instance().Send({.url = url, .followRedirects = true, .httpsOnly = true});
-        if (!response.Succeeded()) throw HttpError(fmt::format("status {}", response.status));
-        std::optional<Image> image = Image::Decode(response.body);
-        if (!image) throw HttpError("the answer is no picture");
-        GameData::Instance().*target = Texture::FromImage(std::move(*image));
-    } catch (const HttpError& error) {
-        Log::Error("Download failed: {}", error.what());
-    }
+    if (auto texture = co_await DownloadPicture(std::move(url))) GameData::Instance().*target = texture;
 }
 
 }  // namespace
@@ -221,11 +210,11 @@ void AndroidVantorTools::CaptureAndSaveToAlbum() {
 }
 
 void AndroidVantorTools::SetShareImg(std::string url) {
-    StartTask(DownloadPicture(std::move(url), &GameData::shareImg));
+    StartTask(FetchPicture(std::move(url), &GameData::shareImg));
 }
 
 void AndroidVantorTools::SetKfImg(std::string url) {
-    StartTask(DownloadPicture(std::move(url), &GameData::kfImg));
+    StartTask(FetchPicture(std::move(url), &GameData::kfImg));
 }
 
 void AndroidVantorTools::OpenYongHuXieYi() {

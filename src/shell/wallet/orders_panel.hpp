@@ -1,0 +1,38 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "api/answers/withdrawal.hpp"
+#include "engine/scene/binder.hpp"
+#include "ui/widgets/button.hpp"
+
+namespace lumaloo {
+
+/// The withdrawal orders, each with a button to claim its payout through WeChat. The phone answers to the
+/// object's name, which must be "DanJuPanel".
+class DanJuPanelScript : public Component {
+public:
+    /// Starts a reload of the list. `isShowTiShi` tells the player when it is done.
+    void Show(bool isShowTiShi) { StartTask(Reload(isShowTiShi)); }
+
+private:
+    void OnAttach() override;
+    void OnEnable() override { Show(false); }
+
+    Task<> Reload(bool announce);
+    void ShowOrders(const std::vector<Transaction>& orders);
+    void FillRow(SceneObject& row, const Transaction& order);
+
+    Task<> Claim(Ref<Button> button, TransferBill bill);
+    void AndroidCallVantorCallBackDanJuResult(const std::string& json);
+    void AndroidCallVantorCallBackDanJuResultFail(std::string notice);
+    Task<> Synchronise(int billId);
+    void FailClaim(std::string notice);
+
+    /// The bills whose confirmations have been started and not answered, oldest first. An answer does not
+    /// name its bill, but answers come in order.
+    std::deque<int> sendIds_;
+};
+
+}  // namespace lumaloo
