@@ -6,6 +6,7 @@
 #include "app/game.hpp"
 #include "app/launch_options.hpp"
 #include "device/desktop/desktop.hpp"
+#include "engine/draw/atlases.hpp"
 #include "engine/draw/texture.hpp"
 #include "engine/files/settings.hpp"
 #include "engine/sound/mixer.hpp"
@@ -20,8 +21,15 @@ int main(int argc, char** argv) try {
     const World world(options.world);
     // Read first, so that bad settings end the program before a window flashes up.
     Settings::Instance();
+    // Opening a window is slow, so the first frame's pictures are decoded meanwhile. A dense screen
+    // wants others, which the second call sees to.
+    const auto icon = Texture::Load("Texture/app_icon");
+    const auto firstPictures = {icon, Texture::Load("Texture/login"), Texture::Load("Texture/logo"),
+                                Atlases::Instance().TextureOf("kit").shared_from_this()};
+    for (const auto& picture : firstPictures) picture->Prefetch();
     Window window("Lumaloo", options.size);
-    window.SetIcon(Texture::Load("Texture/app_icon")->Pixels());
+    for (const auto& picture : firstPictures) picture->Prefetch();
+    window.SetIcon(icon->Pixels());
     Provided<SoundDevice>::Own(OpenMixer());
     Provided<Desktop>::Own(OpenSystemDesktop());
 

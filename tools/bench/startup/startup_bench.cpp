@@ -69,6 +69,7 @@ public:
         if (read(ends[0], number, sizeof number - 1) <= 0) throw std::runtime_error("Xvfb did not start");
         setenv("DISPLAY", fmt::format(":{}", std::atoi(number)).c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         display_ = XOpenDisplay(nullptr);
         if (!display_) throw std::runtime_error("cannot open the display");
     }
