@@ -34,7 +34,8 @@ Task<> InitAlone(Task<> init, std::string name) {
 }
 
 Task<> StartUp() {
-    Log::Debug("在回调里获取广告位");
+    Log::Debug(
+        "在回调里获取广告位，在回调里获取广告位，在回调里获取广告位，在回调里获取广告位，在回调里获取广告位");
     co_await HttpHelper::GetAdposition();
     CSJSDK_SplashAd::Instance().ShowSplashAd(PageCodes::kSplash);
     CSJSDK_RewardAd::Instance().InitRewardAd();
