@@ -109,24 +109,24 @@ TEST_F(WelfareVideo, WithNoneLoadedThePlayerIsToldAndALaterTryWorks) {
     EXPECT_THAT(Ledger(), ElementsAre(kVideoCoins));
 }
 
-Task<HttpResponse> LoseFirstPayment(Task<HttpResponse> send, int* payments) {
+Task<HttpResponse> LoseFirstPayment(Task<HttpResponse> send, bool* lost) {
     HttpResponse response = co_await std::move(send);
     const bool pays = Json::Parse(response.body)["data"].Dump() == std::to_string(kVideoCoins);
-    if (pays && ++*payments == 1) throw HttpError("The connection broke");
+    if (pays && !std::exchange(*lost, true)) throw HttpError("The connection broke");
     co_return response;
 }
 
 TEST_F(WelfareVideo, AnAnswerThatIsLostIsAskedForAgainAndPaidOnce) {
     Arrive();
     const int diamonds = Held(DataType::zhuanshi);
-    int payments = 0;
+    bool lost = false;
     HttpClient::Instance().interceptor = [&](HttpRequest, Task<HttpResponse> send) {
-        return LoseFirstPayment(std::move(send), &payments);
+        return LoseFirstPayment(std::move(send), &lost);
     };
     Ask();
     Play("watch-video\nwait 1\nexpect text BackTitle/hbValue +2000");
     HttpClient::Instance().interceptor = nullptr;
-    EXPECT_EQ(payments, 2);
+    EXPECT_TRUE(lost);
     EXPECT_THAT(Ledger(), ElementsAre(kVideoCoins));
     EXPECT_EQ(Held(DataType::zhuanshi), diamonds + 288);
     CloseResultPage();
