@@ -58,6 +58,13 @@ TEST_F(AdRoom, NoAdvertisementCoversAButton) {
         CheckAtEverySize(page);
         PageManager::Instance().CloseAllPage();
     }
+    // A cover leaves the page beneath it active, and so that page's advertisements.
+    for (const char* cover :
+         {"BuyEquipEnsure buyEquipId=17&type=0", "HongbaoReceiveController VideoReward=1"}) {
+        Play("open ShopController");
+        CheckAtEverySize(cover);
+        PageManager::Instance().CloseAllPage();
+    }
 }
 
 }  // namespace
