@@ -53,6 +53,8 @@ void LogInByTaps(Driver& driver) {
         Tap(driver, kLoginButton);
         pressed = true;
     }
+    // After a first page, the bars of the main screen are still sliding back.
+    if (!CanTap("Menu/Shop")) driver.Wait(kSettleSeconds);
 }
 
 void AddLoginCommands(Driver& driver) {
