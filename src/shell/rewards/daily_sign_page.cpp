@@ -55,9 +55,9 @@ std::string CoinPileOf(size_t place, size_t dayCount) {
 void ShowDay(SceneObject& cell, const SignItem& day, std::string_view coinPile) {
     const bool isToday = day.sign_time == TodayText();
     Log::Debug("对应日期：{}____{}", day.sign_time, TodayText());
-    SetWords(cell, "hasGet/num (1)", isToday ? "今天" : "第" + std::to_string(day.weigh) + "天");
+    SetWords(cell, "hasGet/num (1)", TextOf(isToday ? "今天" : "第{0}天", {std::to_string(day.weigh)}));
     SetWords(cell, "hb", std::to_string(day.coin));
-    SetWords(cell, "hasGet/num", day.is_sign ? "已签到" : "未签到");
+    SetWords(cell, "hasGet/num", TextOf(day.is_sign ? "已签到" : "未签到"));
     cell.Child("Pile").Get<Sprite>().SetSprite(coinPile);
     cell.Child("Today").SetActive(isToday);
     cell.Child("highlight").SetActive(day.is_sign);
@@ -112,7 +112,7 @@ Task<> SignWeekController::FillCalendar() {
     const SignListData calendar = *signData_->data;
     const size_t dayCount = calendar.list.size();
     co_await MakeCells(dayCount);
-    signCountTxt_->SetText("已连续签到" + std::to_string(calendar.consecutive_days) + "天");
+    signCountTxt_->SetText(TextOf("已连续签到{0}天", {std::to_string(calendar.consecutive_days)}));
     for (size_t place = dayCount; place < itemList_.size(); ++place) itemList_[place]->SetActive(false);
     for (size_t place = 0; place < dayCount; ++place) {
         ShowDay(*itemList_[place], calendar.list[place], CoinPileOf(place, dayCount));
@@ -152,7 +152,7 @@ void SignWeekController::ShowProgress(const SignListData& calendar) {
 
     const Maybe<SignItem> today = Today();
     Log::Debug("{}", !today ? "没有今天" : today->is_sign ? "今天已签到" : "今天没有签到");
-    SetWords(*signBtnGo_, "Label", !today ? "未签到" : today->is_sign ? "已签到" : "去签到");
+    SetWords(*signBtnGo_, "Label", TextOf(!today ? "未签到" : today->is_sign ? "已签到" : "去签到"));
     signBtnGo_->Child("Icon").Get<Sprite>().SetSprite(today && today->is_sign ? "icon_check" : "icon_video");
 }
 
@@ -167,8 +167,8 @@ Maybe<SignItem> SignWeekController::Today() const {
 void SignWeekController::SignClick() {
     if (!signData_) return;
     const Maybe<SignItem> today = Today();
-    if (!today) return BoxManager::Instance().ShowPopupMessage(kCannotSign);
-    if (today->is_sign) return BoxManager::Instance().ShowPopupMessage("今天已签到!");
+    if (!today) return BoxManager::Instance().ShowPopupMessage(TextOf(kCannotSign));
+    if (today->is_sign) return BoxManager::Instance().ShowPopupMessage(TextOf("今天已签到!"));
     Welfare::PlaySignInVideo();
 }
 
@@ -178,7 +178,7 @@ void SignWeekController::SignCallBack(const EventArgs& args) {
 
 Task<> SignWeekController::SignToday(int videoCoins) {
     const Maybe<SignItem> today = Today();
-    if (!today) co_return BoxManager::Instance().ShowPopupMessage(kCannotSign);
+    if (!today) co_return BoxManager::Instance().ShowPopupMessage(TextOf(kCannotSign));
     if (!co_await HttpHelper::SetSign(today->id)) {
         BoxManager::Instance().ShowPopupMessage(TextOf("sign.refused"));
         co_return Refill();

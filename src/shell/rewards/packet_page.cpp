@@ -2,6 +2,7 @@
 
 #include "api/calls/coins.hpp"
 #include "foundation/pages/page_manager.hpp"
+#include "foundation/text/language_manager.hpp"
 #include "native/ads/welfare.hpp"
 #include "native/bridge/platform.hpp"
 #include "shell/rewards/packet_edition.hpp"
@@ -20,7 +21,7 @@ int VideoPointOf(std::string_view place) {
 }
 
 std::string CoinsText(int coins) {
-    return std::to_string(coins) + "金币";
+    return TextOf("{0}金币", {std::to_string(coins)});
 }
 
 }  // namespace
@@ -68,12 +69,12 @@ Task<> RedPacketPage::ShowPool() {
 
     cash_ = pool->pool_coin;
     if (cash_ >= pool->big_packet_threshold) {
-        coinText_->SetText("当前红包为超级大包，请尽快开启");
+        coinText_->SetText(TextOf("当前红包为超级大包，请尽快开启"));
         coinLabel_->SetText(CoinsText(pool->big_packet_threshold));
         co_return SetDaoBaoUI();
     }
-    coinText_->SetText(cash_ > 0 ? "当前抢到的红包过低，建议点击继续攒，获得更多红包！" : kEmptyPool);
-    coinLabel_->SetText(cash_ > 0 ? CoinsText(cash_) : kEmptyPool);
+    coinText_->SetText(TextOf(cash_ > 0 ? "当前抢到的红包过低，建议点击继续攒，获得更多红包！" : kEmptyPool));
+    coinLabel_->SetText(cash_ > 0 ? CoinsText(cash_) : TextOf(kEmptyPool));
     SetXiaoErUI();
 }
 

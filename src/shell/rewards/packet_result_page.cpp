@@ -81,12 +81,12 @@ Task<> HongbaoReceiveController::SettlePool() {
 
 Task<> HongbaoReceiveController::PayOut(int kind, int coins) {
     if (!co_await CreditFromPool(kind, coins)) co_return ShowFailure();
-    superhbValue_->SetText(kind == kBigPacket ? "锦鲤大包" : "小额红包");
+    superhbValue_->SetText(TextOf(kind == kBigPacket ? "锦鲤大包" : "小额红包"));
     ShowAmount(coins);
 }
 
 Task<> HongbaoReceiveController::KeepSaving(int kind) {
-    ShowLines("继续攒红包", "");
+    ShowLines(TextOf("继续攒红包"), "");
     if (const std::optional<int> group = PacketGroupCode())
         co_await HttpHelper::GetPoolbehaviour(kind, *group);
     // The player may have left while the server was answering.
@@ -110,7 +110,7 @@ void HongbaoReceiveController::ShowAmount(int coins) {
 }
 
 void HongbaoReceiveController::ShowFailure() {
-    ShowLines("", "获取红包失败");
+    ShowLines("", TextOf("获取红包失败"));
     regret_->SetActive(true);
 }
 

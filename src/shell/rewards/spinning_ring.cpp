@@ -89,8 +89,8 @@ Task<> ZQQHongBaoScript::ZQQHongBao() {
 
     BoxManager& boxes = BoxManager::Instance();
     if (!videosLeft) co_return boxes.ShowPopupMessage(TextOf("ring.unavailable"));
-    if (*videosLeft <= 0) co_return boxes.ShowPopupMessage("转圈圈红包已领完！");
-    if (RingFill() < 1) co_return boxes.ShowPopupMessage("待红包冷却后再领取！");
+    if (*videosLeft <= 0) co_return boxes.ShowPopupMessage(TextOf("转圈圈红包已领完！"));
+    if (RingFill() < 1) co_return boxes.ShowPopupMessage(TextOf("待红包冷却后再领取！"));
     if (Live()) PageManager::Instance().OpenPage("HongbaoChangeController", "VideoPosType=zhuangquanquan");
 }
 

@@ -22,7 +22,7 @@ void UISignRewardView::Bind(Binder& bind) {
 void UISignRewardView::Init(std::shared_ptr<SignReward> day) {
     m_reward_ = std::move(day);
     const Reward& prize = m_reward_->rewards.at(0);
-    title_->SetText(TextOf("weekly.day", {std::to_string(m_reward_->signTime)}));
+    title_->SetText(TextOf("第{0}天", {std::to_string(m_reward_->signTime)}));
     sprite_->SetSprite(prize.SpriteName());
     num_->SetText("X" + std::to_string(prize.num));
     lightState_->SetActive(m_reward_->state == SignState::TipReward);
