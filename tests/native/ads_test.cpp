@@ -64,6 +64,8 @@ public:
 class AdsTest : public WorldTest, public Tracked, public RingCharge {
 public:
     AdsTest() {
+        // The result page belongs to a higher floor.
+        assetFolder.Write("Windows/HongbaoReceiveController.xml", "<object/>");
         Provided<JavaRuntime>::Lend(java);
         Provided<RingCharge>::Lend(*this);
         LoginState::Instance().isLoginFinished = true;
