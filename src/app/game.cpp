@@ -15,6 +15,7 @@
 #include "foundation/roots/scene_manager.hpp"
 #include "level/components.hpp"
 #include "level/hud/level_hud.hpp"
+#include "native/bridge/platform.hpp"
 #include "native/components.hpp"
 #include "net/components.hpp"
 #include "net/game_server/http/net_manager.hpp"
@@ -59,6 +60,8 @@ void StartGame() {
         MakeFolder(dataDir);
     ApplyLogSettings();
     RegisterComponents();
+    // Asked now, so that a mistyped case ends the start and not some later call.
+    CurrentPlatform();
     ConnectBackEnd();
     SwitchOnPhone();
     // The scene is wired while it is still hidden, so that its first hooks find everything in place.

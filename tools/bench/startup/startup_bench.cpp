@@ -136,10 +136,11 @@ int main() try {
         for (Contender& contender : contenders)
             contender.seconds.push_back(SecondsToFirstFrame(screen, contender.program));
     }
-    fmt::print("First frame, median of {}:\n", kRounds);
+    fmt::print("First frame, the best and the median of {}:\n", kRounds);
     for (Contender& contender : contenders) {
         std::ranges::sort(contender.seconds);
-        fmt::print("  {:30}{:.3f} s\n", contender.name, contender.seconds[kRounds / 2]);
+        fmt::print("  {:30}{:.3f} s  {:.3f} s\n", contender.name, contender.seconds[0],
+                   contender.seconds[kRounds / 2]);
     }
     fmt::print("The login screen at rest: {:.1f}% of a core\n", 100 * ShareOfACoreAtRest(game));
     std::filesystem::remove_all(dataDir);
