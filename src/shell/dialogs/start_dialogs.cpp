@@ -30,7 +30,6 @@ void DailogPanel::Bind(Binder& bind) {
     bind.Handler("TongYiOnClick", this, &DailogPanel::TongYiOnClick);
     bind.Handler("BuTongYiOnClick", this, &DailogPanel::BuTongYiOnClick);
     bind.Handler("CloseGongGao", this, &DailogPanel::CloseGongGao);
-    bind.Handler("CloseTiShi", this, &DailogPanel::CloseTiShi);
     bind.Handler("OpenXieYi", [](SceneObject&) { AndroidVantorTools::Instance().OpenYongHuXieYi(); });
     bind.Handler("OpenYinSi", [](SceneObject&) { AndroidVantorTools::Instance().OpenYinSiXieYi(); });
 }
@@ -80,10 +79,6 @@ Task<> DailogPanel::Remind() {
     const bool payoutWaits = co_await HttpHelper::GetKeLingQuShuLiang();
     Preferences::Instance().SetString(kRemindedAtKey, std::to_string(now));
     if (payoutWaits) reminder_->SetActive(true);
-}
-
-void DailogPanel::CloseTiShi() {
-    reminder_->SetActive(false);
 }
 
 }  // namespace lumaloo

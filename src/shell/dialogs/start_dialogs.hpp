@@ -29,7 +29,6 @@ private:
     Task<> Announce();
     void CloseGongGao();
     Task<> Remind();
-    void CloseTiShi();
 
     Ref<SceneObject> agreement_;
     Ref<SceneObject> announcement_;

@@ -27,7 +27,7 @@ private:
     std::string panel_;
 };
 
-/// A prompt that leads to the withdrawal page.
+/// The reminder of a waiting payout, which leads to the withdrawal page.
 class ToTiXianPageScript : public SubPanel {
 public:
     void EnterTiXian();

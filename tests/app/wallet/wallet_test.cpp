@@ -199,6 +199,15 @@ TEST_F(WalletTest, ADoubleTapOrALostAnswerWithdrawsOnce) {
     EXPECT_THAT(Movements(Purse::Cash), ElementsAre(1000, -100, -30, -50));
 }
 
+TEST_F(WalletTest, TheReminderLeadsToAnOrderThatWasLeftUnclaimed) {
+    LogIn();
+    Office().Credit(player, Purse::Cash, 30);
+    Play("open TiXianController\n tap Withdraw\n until visible LingJiangBtn\n restart 1300");
+    Play("until visible Toggle1/Mark\n tap LoginButton");
+    Enter("Panel3/Dialog/Go");
+    Play("expect hidden Panel3\n expect tappable LingJiangBtn");
+}
+
 TEST_F(WalletTest, BindingGivesItsVerdictsAtMostOnceInFiveMinutes) {
     LogIn();
     const std::string nickname = GameData::Instance().s_AutoLogin->data->nickname;
