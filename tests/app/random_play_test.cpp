@@ -1,4 +1,4 @@
-// Seeded random play over every level of the whole game, with its HUD, effects and result pages.
+// Seeded random play over the levels of the whole game, with its HUD, effects and result pages.
 
 #include <cstdlib>
 
@@ -12,8 +12,10 @@ namespace {
 
 /// The levels are spread over this many tests, which can run side by side.
 constexpr int kShards = 6;
-/// Shared out among the levels. Set LUMALOO_RANDOM_ACTIONS for a longer hunt.
+/// Shared out among the levels. Set LUMALOO_RANDOM_ACTIONS for a longer hunt, which plays every level.
 constexpr int kActions = 450;
+/// The short form plays every seventh level, which meets every kind of cell, piece and limit.
+constexpr int kShortStride = 7;
 
 class RandomPlay : public GameTest, public testing::WithParamInterface<int> {
 public:
@@ -27,8 +29,11 @@ TEST_P(RandomPlay, EveryActionEndsInASettledBoard) {
     Start();
     const char* setting = std::getenv("LUMALOO_RANDOM_ACTIONS");
     const int levels = static_cast<int>(TableManager::GetCopydetail().size());
-    const int actions = std::max(ParseInt(setting ? setting : "").value_or(kActions) / levels, 1);
-    for (int level = 1 + GetParam(); level <= levels; level += kShards) PlayLevel(level, actions);
+    const int stride = setting ? 1 : kShortStride;
+    const int actions = std::max(ParseInt(setting ? setting : "").value_or(kActions) * stride / levels, 1);
+    for (int level = (1 + GetParam()) * stride; level <= levels; level += kShards * stride) {
+        PlayLevel(level, actions);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, RandomPlay, testing::Range(0, kShards));

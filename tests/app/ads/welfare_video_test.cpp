@@ -179,7 +179,7 @@ int BoostersHeld() {
 
 TEST_F(WelfareVideo, TheLastChanceAddsFiveMovesAndABoosterAndTheLevelGoesOn) {
     Arrive();
-    Play("level 8");
+    Play("level 5");
     ASSERT_EQ(LevelData::Instance().type, CopyType::MoveLimit);
     MissionManager::Instance().SetLimitAmount(6);
     PlayHint();
