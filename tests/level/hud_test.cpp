@@ -64,6 +64,16 @@ TEST_F(HudTest, PraiseComesAtExactCountsAndQueuesHalfASecondApart) {
     EXPECT_EQ(Praises(), Sprites{"4ge"});
 }
 
+TEST_F(HudTest, ThePaintedWordsFollowTheLanguage) {
+    Play("language english");
+    for (const char* word : {"1ge", "2ge", "3ge", "4ge", "renwuwancheng", "bushujiangli"}) {
+        Hud().ShowCelerationDirectlyText(word);
+        Play(fmt::format("expect sprite EleCelerationEffectPref/Icon {}_en\nwait 1.2", word));
+    }
+    Hud().PlayMieSheepAnimation();
+    Play("expect sprite ReadyGo/Ready word_ready_en\nexpect sprite Go/Word word_go_en");
+}
+
 TEST_F(HudTest, ARestartInMidMoveLeavesNothingBehind) {
     Save().SetEquipNum(EquipEnumID::BomEffect, 1);
     Play("tap BaseMenu/Bomb");

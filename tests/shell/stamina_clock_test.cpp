@@ -14,7 +14,7 @@ TEST_F(StaminaClockTest, GrowsAPointEveryEightMinutesAndDropsTheRemainder) {
     } cases[] = {
         {10, 100, 10, 380}, {10, 480, 10, 0},     {10, 481, 11, 480},          {10, 1000, 12, 480},
         {0, 7000, 14, 480}, {0, 7200, 15, 480},   {0, 2'000'000'000, 15, 480}, {15, 1000, 15, 0},
-        {28, 1000, 28, 0},  {10, -600, 10, 1080},
+        {28, 1000, 28, 0},  {10, -600, 10, 1080}, {-5, 500, -4, 480},
     };
     LocalDataBase& save = LocalDataBase::Instance();
     for (const auto& c : cases) {

@@ -101,7 +101,7 @@ LevelOutcome PlayOut(const std::function<void()>& step) {
     const EliminatePlayer& player = EliminatePlayer::Current();
     for (WaitForBoard(step); !LevelOver(); WaitForBoard(step)) {
         if (!BoxManager::Instance().OpenText().empty()) BoxManager::Instance().RemoveMessageBox();
-        const bool timed = LevelData::Instance().type == CopyType::TimeLimit;
+        const bool timed = LevelData::Instance().IsTimed();
         const double decided = clock.RealSeconds() + (timed ? kThinkingSeconds : 0);
         StepUntil(step, [&] { return clock.RealSeconds() >= decided; });
         if (!player.WaitsForInput()) continue;

@@ -38,7 +38,7 @@ void EliminateLogic::StopTimeTick() {
 }
 
 void EliminateLogic::TimeTick() {
-    if (LevelData::Instance().type != CopyType::TimeLimit) return;
+    if (!LevelData::Instance().IsTimed()) return;
     MissionManager& missions = MissionManager::Instance();
     missions.ChangeLimit(-1);
     // A move or a reshuffle that is under way ends first, and the state after it takes the decision.

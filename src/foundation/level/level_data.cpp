@@ -59,7 +59,7 @@ const std::optional<std::string>& GridTextCache::Load(std::string_view name) {
 }
 
 void LevelData::LoadDataFromLocal(int level) {
-    if (level > std::ssize(LocalDataBase::Instance().copyModels)) return;
+    if (level > LocalDataBase::LevelCount()) return;
     if (!TableManager::GetCopydetailByID(level)) {
         Log::Error("Table/{}: level {} has no row", Tab_Copydetail::TAB_FILE_DATA, level);
         return;

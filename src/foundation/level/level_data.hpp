@@ -58,6 +58,9 @@ public:
     void ProcessGameDataFromString(std::string_view mapText, std::string_view fileName = "level grid");
     void ProcessGameGuildDataFromString(std::string_view guildText, std::string_view fileName = "guide grid");
 
+    /// Whether the limit counts seconds instead of moves.
+    bool IsTimed() const { return type == CopyType::TimeLimit; }
+
     /// The element that the guide puts into a cell; -1 for none.
     int GetGuildEleId(int row, int col) const { return guildEleData.at(col + row * kGridSide); }
     /// Null when there is no such goal.

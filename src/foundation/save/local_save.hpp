@@ -75,6 +75,7 @@ public:
 
     /// Builds `copyModels` from the store. Level 1 is always open.
     static void InitCopyDatas();
+    static int LevelCount() { return static_cast<int>(Instance().copyModels.size()); }
     // These throw std::out_of_range for a level without a record.
     static void SetCopyStar(int copyID, int star);
     static int GetCopyStar(int copyID);
@@ -85,6 +86,13 @@ public:
     /// Fills `idens` from the table of store products.
     void InitIapIdentifierInfo();
 
+    /// Moves the booster tutorial on the board one step on, while it runs.
+    void PassBoardTutorialStep() {
+        if (equipGuild) ++equipWaitInput;
+    }
+
+    /// The map has its buttons.
+    bool LoadResourceCompleted = false;
     /// At level id − 1.
     std::vector<CopyDataModel> copyModels;
     /// Each diamond pack's id with the store's name for it.

@@ -21,14 +21,6 @@ bool BoardWaits() {
     return EliminatePlayer::Current().WaitsForInput();
 }
 
-bool IsTimedLevel() {
-    return LevelData::Instance().type == CopyType::TimeLimit;
-}
-
-void AdvanceTutorial() {
-    if (LocalDataBase& save = LocalDataBase::Instance(); save.equipGuild) ++save.equipWaitInput;
-}
-
 }  // namespace
 
 void UIEquipController::Bind(Binder& bind) {
@@ -69,7 +61,7 @@ SceneObject* UIEquipController::GetTheEquipObject(EquipEnumID booster) const {
 }
 
 void UIEquipController::OnUseEquip(SceneObject& button) {
-    AdvanceTutorial();
+    LocalDataBase::Instance().PassBoardTutorialStep();
     auto& view = button.Get<UIEquipView>();
     if (m_selectedEquipView && m_selectedEquipView->enumID == view.enumID) return CancleEquipSelect();
 
@@ -99,10 +91,10 @@ void UIEquipController::UseHeld(UIEquipView& view) {
             if (BoardWaits()) boosters.UseResetItem();
             break;
         case EquipEnumID::AddStep:
-            if (!IsTimedLevel()) boosters.UseStepEquip();
+            if (!LevelData::Instance().IsTimed()) boosters.UseStepEquip();
             break;
         case EquipEnumID::AddTime:
-            if (IsTimedLevel()) boosters.Useadd_time_30s();
+            if (LevelData::Instance().IsTimed()) boosters.Useadd_time_30s();
             break;
         case EquipEnumID::desStep: DesStepEquip(); break;
         case EquipEnumID::Invalid: break;
@@ -111,7 +103,7 @@ void UIEquipController::UseHeld(UIEquipView& view) {
 }
 
 void UIEquipController::OnClickTwoMenu(SceneObject& button) {
-    AdvanceTutorial();
+    LocalDataBase::Instance().PassBoardTutorialStep();
     if (BoardWaits()) Select(&button.Get<UIEquipView>());
 }
 
@@ -120,7 +112,7 @@ void UIEquipController::CancleEquipSelect() {
 }
 
 void UIEquipController::DesStepEquip() {
-    if (!IsTimedLevel()) EquipManager::Instance().UsedesStep();
+    if (!LevelData::Instance().IsTimed()) EquipManager::Instance().UsedesStep();
 }
 
 void UIEquipController::OnClickTestEquip() {

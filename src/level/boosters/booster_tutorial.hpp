@@ -3,13 +3,16 @@
 #include "engine/core/math.hpp"
 #include "foundation/save/local_save.hpp"
 
-/// The steps of the booster tutorial that are taken in the shop and the bag.
+/// The steps of the booster tutorial that are taken off the board, in their order.
 namespace lumaloo::BoosterTutorial {
 
+inline constexpr int kPointAtShop = 1;
 inline constexpr int kShopOpened = 2;
 inline constexpr int kOfferOpened = 3;
 inline constexpr int kBought = 4;
+inline constexpr int kPointAtBag = 5;
 inline constexpr int kBagOpened = 6;
+inline constexpr int kLevelPageOpened = 7;
 inline constexpr Vec2 kWordPosition{0, -400};
 
 inline bool IsAt(int step) {

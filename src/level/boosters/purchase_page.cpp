@@ -10,19 +10,14 @@
 #include "foundation/tables/table_manager.hpp"
 #include "foundation/text/language_manager.hpp"
 #include "level/boosters/booster_tutorial.hpp"
+#include "level/gifts/prizes.hpp"
 #include "level/guide/guide_manager.hpp"
 #include "level/hud/bump.hpp"
+#include "level/shops/payment.hpp"
 #include "ui/text/label.hpp"
 #include "ui/widgets/sprite.hpp"
 
 namespace lumaloo {
-namespace {
-
-int Diamonds() {
-    return LocalDataBase::Instance().GetDataNum(DataType::zhuanshi);
-}
-
-}  // namespace
 
 void BuyEquipEnsure::OpenFor(int offerId, Origin origin) {
     PageManager::Instance().OpenPage("BuyEquipEnsure",
@@ -61,7 +56,7 @@ void BuyEquipEnsure::ShowBuyBox() {
     itemDetail->SetText(TextOf(offer.Detial()));
     itemIcon->SetSprite(offer.SpriteName());
     itemName->SetText(TextOf(offer.GiftName()));
-    diamondsHeld_->SetText(std::to_string(Diamonds()));
+    diamondsHeld_->SetText(std::to_string(DiamondsHeld()));
     SetCount(1);
 }
 
@@ -84,14 +79,17 @@ int64_t BuyEquipEnsure::TotalPrice() const {
 }
 
 void BuyEquipEnsure::OnBuyBoxItems() {
-    if (Diamonds() < TotalPrice()) return BoxManager::Instance().ShowPopupMessage(TextOf("booster.short"));
+    if (DiamondsHeld() < TotalPrice())
+        return BoxManager::Instance().ShowPopupMessage(TextOf("booster.short"));
     BuyEquipLocal();
 }
 
 void BuyEquipEnsure::BuyEquipLocal() {
-    LocalDataBase::Instance().DecreaseDataNum(DataType::zhuanshi, static_cast<int>(TotalPrice()));
-    GrantOffer(*currentBuy, buyNum);
-    diamondsHeld_->SetText(std::to_string(Diamonds()));
+    PayDiamonds(static_cast<int>(TotalPrice()));
+    const std::vector<Prize> prizes = PrizesOf(*currentBuy);
+    for (const Prize& prize : prizes) Log::Warning("buy:{} num:{}", prize.name, prize.count);
+    Grant(prizes, buyNum);
+    diamondsHeld_->SetText(std::to_string(DiamondsHeld()));
     Bump(itemIcon->Object());
     BoxManager::Instance().ShowPopupMessage(
         TextOf("SHOP_002", {std::to_string(buyNum), TextOf(currentBuy->Detial())}));
@@ -100,17 +98,6 @@ void BuyEquipEnsure::BuyEquipLocal() {
     if (!BoosterTutorial::Pass(BoosterTutorial::kBought)) return;
     GuideManager::Instance().HideGuide();
     PageManager::Instance().CloseAllPage();
-}
-
-void GrantOffer(const Tab_Equipshop& offer, int times) {
-    for (int slot = 0; offer.GetEquipidbyIndex(slot) != -1; ++slot) {
-        const Tab_Equip& booster = Required(TableManager::GetEquipByID(offer.GetEquipidbyIndex(slot)));
-        const int each = offer.GetGetNumbyIndex(slot);
-        Log::Warning("buy:{} num:{}", booster.Detial(), each);
-        const int64_t total = std::min<int64_t>(int64_t{times} * each, LocalDataBase::kMaxBoosterCount);
-        LocalDataBase::Instance().AddEquipNum(static_cast<EquipEnumID>(booster.EnumID()),
-                                              static_cast<int>(total));
-    }
 }
 
 }  // namespace lumaloo

@@ -44,7 +44,4 @@ private:
     int buyNum = 1;
 };
 
-/// Adds what an offer holds, so many times over, to the boosters that the player keeps.
-void GrantOffer(const MelkGame::Table::Tab_Equipshop& offer, int times);
-
 }  // namespace lumaloo

@@ -27,7 +27,6 @@ namespace {
 constexpr int kGoalSlots = 4;
 constexpr float kFlightSeconds = 1;
 constexpr double kStartDelaySeconds = 1.1;
-constexpr int kTutorialStartStep = 7;
 constexpr std::string_view kOpenedBeforeKey = "CopyBeforeController";
 
 }  // namespace
@@ -115,7 +114,9 @@ void CopyBeforeController::SetStart(int level) {
 
 void CopyBeforeController::GuideToStart() {
     Preferences& preferences = Preferences::Instance();
-    if (preferences.GetInt(kOpenedBeforeKey, -1) == 1 && !BoosterTutorial::IsAt(kTutorialStartStep)) return;
+    if (preferences.GetInt(kOpenedBeforeKey, -1) == 1 &&
+        !BoosterTutorial::IsAt(BoosterTutorial::kLevelPageOpened))
+        return;
     preferences.SetInt(kOpenedBeforeKey, 1);
     LocalDataBase& save = LocalDataBase::Instance();
     ++save.equipbuy;

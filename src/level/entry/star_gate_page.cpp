@@ -9,6 +9,7 @@
 #include "foundation/text/language_manager.hpp"
 #include "level/entry/level_gates.hpp"
 #include "level/map/level_map.hpp"
+#include "level/shops/payment.hpp"
 #include "native/ads/welfare.hpp"
 #include "ui/text/label.hpp"
 #include "ui/widgets/progress_bar.hpp"
@@ -38,10 +39,9 @@ void EnoughPage::DoOpen() {
 void EnoughPage::LimitedOpenPage() {
     CopyDataModel& record = LevelRecord(currentLevel_);
     if (record.buyUnLock) return;
-    LocalDataBase& save = LocalDataBase::Instance();
-    if (save.GetDataNum(DataType::zhuanshi) < kUnlockDiamonds) return OfferVideo();
+    if (DiamondsHeld() < kUnlockDiamonds) return OfferVideo();
 
-    save.DecreaseDataNum(DataType::zhuanshi, kUnlockDiamonds);
+    PayDiamonds(kUnlockDiamonds);
     record.buyUnLock = true;
     record.SaveData();
     BoxManager::Instance().ShowPopupMessage(TextOf("L_1100"));

@@ -1,5 +1,8 @@
 #include "level/gifts/prizes.hpp"
 
+#include <algorithm>
+#include <climits>
+
 #include "foundation/pools/resources_manager.hpp"
 #include "foundation/roots/system_config.hpp"
 #include "foundation/save/local_save.hpp"
@@ -13,7 +16,7 @@ namespace {
 
 Prize BoosterPrize(int boosterRowId, int count) {
     const Tab_Equip& booster = Required(TableManager::GetEquipByID(boosterRowId));
-    return {static_cast<EquipEnumID>(booster.EnumID()), count, booster.SpriteName()};
+    return {static_cast<EquipEnumID>(booster.EnumID()), count, booster.SpriteName(), booster.Detial()};
 }
 
 }  // namespace
@@ -39,13 +42,14 @@ std::vector<Prize> FirstPurchasePrizes() {
     return prizes;
 }
 
-void Grant(const std::vector<Prize>& prizes) {
+void Grant(const std::vector<Prize>& prizes, int times) {
     LocalDataBase& save = LocalDataBase::Instance();
     for (const Prize& prize : prizes) {
+        const auto count = static_cast<int>(std::min<int64_t>(int64_t{prize.count} * times, INT_MAX));
         if (const auto* booster = std::get_if<EquipEnumID>(&prize.kind)) {
-            save.AddEquipNum(*booster, prize.count);
+            save.AddEquipNum(*booster, count);
         } else {
-            save.AddDataNum(std::get<DataType>(prize.kind), prize.count);
+            save.AddDataNum(std::get<DataType>(prize.kind), count);
         }
     }
 }

@@ -15,14 +15,16 @@ struct Prize {
     std::variant<EquipEnumID, DataType> kind;
     int count;
     std::string sprite;
+    /// A booster's name in its table.
+    std::string name = {};
 };
 
 std::vector<Prize> PrizesOf(const MelkGame::Table::Tab_Equipshop& offer);
 /// The gift that comes with the first purchase of diamonds; empty when the table has none.
 std::vector<Prize> FirstPurchasePrizes();
 
-/// Adds them to the local save.
-void Grant(const std::vector<Prize>& prizes);
+/// Adds them to the local save, so many times over.
+void Grant(const std::vector<Prize>& prizes, int times = 1);
 
 /// Shows prizes side by side, in the grid on its object.
 class PrizeRow : public Component {

@@ -40,7 +40,7 @@ bool TipGuide::ShowNextWord() {
 
 void TipGuide::OnClick() {
     if (ShowNextWord()) return;
-    if (LocalDataBase& save = LocalDataBase::Instance(); save.equipGuild) ++save.equipWaitInput;
+    LocalDataBase::Instance().PassBoardTutorialStep();
     GuideManager::Instance().HideGuide();
     if (const auto callback = std::exchange(lastWordTipOnClick, nullptr)) callback();
 }

@@ -18,7 +18,7 @@ void LastTip::Bind(Binder& bind) {
 }
 
 void LastTip::PlayAnimation(int amountLeft) {
-    mode->SetKey(LevelData::Instance().type == CopyType::TimeLimit ? "L_1048" : "L_1047");
+    mode->SetKey(LevelData::Instance().IsTimed() ? "L_1048" : "L_1047");
     num->SetText(std::to_string(amountLeft));
     Object().SetActive(true);
     zhu->onFinished.Set(*this, [this] { FinishedShow(); });

@@ -118,7 +118,7 @@ void EleUIController::ShowLevel() {
     ShowGoals();
     levelLable->SetText(LevelTitle());
     scoreBar_->ShowLevel();
-    copyType->SetKey(level.type == CopyType::TimeLimit ? "L_1039" : "L_1040");
+    copyType->SetKey(level.IsTimed() ? "L_1039" : "L_1040");
 
     UpdateScoreUI();
     UpdateMoveStepUI();

@@ -5,8 +5,8 @@
 #include "foundation/audio/sound_effect.hpp"
 #include "foundation/pools/widget_pools.hpp"
 #include "foundation/timing/timer.hpp"
+#include "level/hud/lettering.hpp"
 #include "ui/text/label.hpp"
-#include "ui/widgets/sprite.hpp"
 
 namespace lumaloo {
 namespace {
@@ -15,11 +15,6 @@ namespace {
 constexpr std::string_view kPraiseWidget = "Game/EleTextEffectPref";
 constexpr std::string_view kCelebrationWidget = "Game/EleCelerationEffectPref";
 constexpr std::string_view kTextWidget = "Game/Text";
-
-void ShowLettering(Sprite& sprite, std::string_view spriteName) {
-    sprite.SetSprite(spriteName);
-    sprite.MakePixelPerfect();
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "level/hud/ready_go.hpp"
 
 #include "foundation/audio/sound_effect.hpp"
+#include "level/hud/lettering.hpp"
 #include "ui/tweens/tween.hpp"
 
 namespace lumaloo {
@@ -22,6 +23,8 @@ void MieSheepAnimation::Init() {
 
 void MieSheepAnimation::PlayAnimation() {
     playCompleted = false;
+    ShowLettering(tpReady->Object().Get<Sprite>(), "word_ready");
+    ShowLettering(tpGo->Object().Child("Word").Get<Sprite>(), "word_go");
     Object().SetActive(true);
     tpSheep->onFinished.Set(*this, [this] { PlaySheepFinished(); });
     tpSheep->PlayForward();

@@ -38,10 +38,6 @@ int SelectedLevel() {
     return LocalDataBase::Instance().GetSelectCopyLevel();
 }
 
-int LevelCount() {
-    return static_cast<int>(LocalDataBase::Instance().copyModels.size());
-}
-
 /// A level grants its free draw of the wheel once.
 bool GrantFreeDraw(int level) {
     const std::string key = "CopyFreeErnie:" + std::to_string(level);
@@ -69,11 +65,11 @@ Task<> MapController::GeneroCopyItem2() {
     progress = kProgressAtStart;
     co_await NextFrame();
     LayOutPages();
-    art_->Prefetch(PageIndexOf(std::min(SelectedLevel(), LevelCount())));
+    art_->Prefetch(PageIndexOf(std::min(SelectedLevel(), LocalDataBase::LevelCount())));
     co_await MakeButtons();
     co_await NextFrame();
     SceneManager::Instance().StartRoutine(UpdateCopyState());
-    isDone = true;
+    isDone = LocalDataBase::Instance().LoadResourceCompleted = true;
     progress = 1;
     co_await NextFrame();
 }
@@ -96,7 +92,7 @@ Task<> MapController::MakeButtons() {
         button.Get<EventListener>().onClick.Connect(
             *this, [this](SceneObject& clicked) { OnClickCopyButton(clicked); });
         copyViewList_.emplace_back(button.Get<UICopyItemView>());
-        place->Object().SetActive(made < LevelCount());
+        place->Object().SetActive(made < LocalDataBase::LevelCount());
         co_await NextFrame();
     }
 }
@@ -133,7 +129,7 @@ void MapController::ShowButtons() {
         view.Object().name = std::to_string(level);
         view.Object().SetActive(!view.locked());
         // The marker stands where the stars would be.
-        const bool below = level == selected || selected > LevelCount();
+        const bool below = level == selected || selected > LocalDataBase::LevelCount();
         view.SetStarLayout(below ? UICopyItemView::StarLayout::Below : UICopyItemView::StarLayout::Above);
     }
 }
@@ -173,7 +169,7 @@ void MapController::PlayLocalTipAnimation() {
 
 void MapController::AutoOpenNextCopyLevel() {
     animationMask_->SetActive(false);
-    if (LevelData::Instance().AutoOpenNextLevel && SelectedLevel() <= LevelCount())
+    if (LevelData::Instance().AutoOpenNextLevel && SelectedLevel() <= LocalDataBase::LevelCount())
         StartRoutine(_AutoOpenNextCopyLevel());
 }
 
@@ -232,7 +228,7 @@ void MapController::RestoreTexturesAssets() {
 }
 
 void MapController::UnlockedCopy() {
-    for (int level = 1; level <= LevelCount(); ++level) {
+    for (int level = 1; level <= LocalDataBase::LevelCount(); ++level) {
         if (LocalDataBase::GetCopyStar(level) == CopyDataModel::kLocked)
             LocalDataBase::SetCopyStar(level, kAllStars);
     }
@@ -240,7 +236,7 @@ void MapController::UnlockedCopy() {
 }
 
 void MapController::ResetCopy() {
-    for (int level = 2; level <= LevelCount(); ++level)
+    for (int level = 2; level <= LocalDataBase::LevelCount(); ++level)
         LocalDataBase::SetCopyStar(level, CopyDataModel::kLocked);
     StartRoutine(UpdateCopyState());
 }
@@ -251,7 +247,7 @@ int MapController::SortItem(const UICopyPosView& a, const UICopyPosView& b) {
 }
 
 int MapController::ShownLevelCount() const {
-    return std::min(LevelCount(), static_cast<int>(copyViewList_.size()));
+    return std::min(LocalDataBase::LevelCount(), static_cast<int>(copyViewList_.size()));
 }
 
 int MapController::MarkedLevel() const {

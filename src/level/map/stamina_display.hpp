@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
+#include "foundation/text/language_manager.hpp"
+
 namespace lumaloo {
 
 class SceneObject;
@@ -14,5 +18,10 @@ public:
 protected:
     ~StaminaDisplay() = default;
 };
+
+/// The text of a key with the minutes and the seconds of a wait. Hours are not shown.
+inline std::string CountdownText(std::string_view key, int64_t seconds) {
+    return TextOf(key, {std::to_string(seconds / 60 % 60), std::to_string(seconds % 60)});
+}
 
 }  // namespace lumaloo

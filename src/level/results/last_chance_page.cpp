@@ -21,10 +21,6 @@ constexpr int kDiamondsTaken = 29;
 /// The diamond pack for a player who has too few.
 constexpr int kSuggestedPack = 2;
 
-bool IsTimed() {
-    return LevelData::Instance().type == CopyType::TimeLimit;
-}
-
 bool IsOnSale(int tabId) {
     return !RubyShopController::GetProductIDByTabID(tabId).empty();
 }
@@ -65,8 +61,9 @@ void BeforeDefeatedController::ShowStatus() const {
 }
 
 void BeforeDefeatedController::ShowOffers() {
-    currentTabRubyID = IsTimed() ? SystemConfig::addSecondShangping : SystemConfig::stepShangping;
-    title->SetSprite(IsTimed() ? titleTime : titleStep);
+    const bool timed = LevelData::Instance().IsTimed();
+    currentTabRubyID = timed ? SystemConfig::addSecondShangping : SystemConfig::stepShangping;
+    title->SetSprite(timed ? titleTime : titleStep);
     title->MakePixelPerfect();
     costRMB->SetActive(IsOnSale(currentTabRubyID) && DiamondsHeld() < kDiamondsAsked);
     grid->Reposition();
@@ -95,7 +92,8 @@ void BeforeDefeatedController::BuyTimesOkCostMoney() {
 void BeforeDefeatedController::BuyTimesOk() {
     Close();
     EliminatePlayer::Current().buy = true;
-    EventManager::Instance().Fire(IsTimed() ? EventDefine::add_time_30s : EventDefine::Step);
+    EventManager::Instance().Fire(LevelData::Instance().IsTimed() ? EventDefine::add_time_30s
+                                                                  : EventDefine::Step);
     EliminateLogic::Instance().StartEleCheckHits();
 }
 

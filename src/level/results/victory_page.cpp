@@ -133,7 +133,7 @@ void VictoryController::EffectEnd() {
 
 void VictoryController::OnNextBtn() {
     GuideManager::Instance().HideGuide();
-    const bool allLevelsWon = NextLevel() > std::ssize(LocalDataBase::Instance().copyModels);
+    const bool allLevelsWon = NextLevel() > LocalDataBase::LevelCount();
     LevelData::Instance().AutoOpenNextLevel = !allLevelsWon && !equipGuide;
     GoOn(allLevelsWon);
 }

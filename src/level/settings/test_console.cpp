@@ -9,12 +9,8 @@
 namespace lumaloo {
 namespace {
 
-int LevelCount() {
-    return static_cast<int>(LocalDataBase::Instance().copyModels.size());
-}
-
 bool ChooseLevel(int level) {
-    if (level < 1 || level > LevelCount()) return false;
+    if (level < 1 || level > LocalDataBase::LevelCount()) return false;
     LocalDataBase::Instance().SetSelectCopyLevel(level);
     return true;
 }
@@ -22,7 +18,7 @@ bool ChooseLevel(int level) {
 bool SpreadStars(int stars) {
     constexpr int kStarsPerLevel = 3;
     constexpr int kLastLevel = 150;
-    for (int level = 1; stars > 0 && level <= std::min(kLastLevel, LevelCount()); ++level) {
+    for (int level = 1; stars > 0 && level <= std::min(kLastLevel, LocalDataBase::LevelCount()); ++level) {
         LocalDataBase::SetCopyStar(level, std::min(stars, kStarsPerLevel));
         stars -= kStarsPerLevel;
     }

@@ -46,12 +46,9 @@ void StaminaCountdown::Bind(Binder& bind) {
 }
 
 void StaminaCountdown::OnFrame(float /*deltaSeconds*/) {
-    constexpr int kSecondsPerMinute = 60;
     const StaminaDisplay* display = Provided<StaminaDisplay>::Find();
-    const int seconds = display ? LocalDataBase::costPower * display->SecondsToNextPoint() : 0;
-    if (seconds <= 0) return;
-    remainedTime->SetText(TextOf("L_S003", {std::to_string(seconds / kSecondsPerMinute),
-                                            std::to_string(seconds % kSecondsPerMinute)}));
+    const int64_t seconds = display ? display->SecondsToNextPoint() : 0;
+    if (seconds > 0) remainedTime->SetText(CountdownText("L_S003", seconds * LocalDataBase::costPower));
 }
 
 }  // namespace lumaloo

@@ -6,7 +6,6 @@
 #include "foundation/boxes/box_manager.hpp"
 #include "foundation/pages/page_manager.hpp"
 #include "foundation/text/dictionary.hpp"
-#include "foundation/text/language_manager.hpp"
 #include "level/boosters/booster_tutorial.hpp"
 #include "level/guide/guide_manager.hpp"
 #include "level/map/level_map.hpp"
@@ -41,10 +40,6 @@ constexpr PageButton kPageButtons[] = {
     {"OnTiXianOpen", "WoDeController"},
 };
 
-/// The steps of the booster tutorial that point at the shop and at the bag.
-constexpr int kTutorialSteps[] = {1, 5};
-constexpr int kSecondsPerMinute = 60;
-constexpr int kMinutesPerHour = 60;
 constexpr int kVideoDiamonds = 5;
 
 void ShowAmount(Label& label, DataType type) {
@@ -101,16 +96,14 @@ void InfoController::OnFrame(float /*deltaSeconds*/) {
     ShowStamina();
     ShowAmount(*zhuanshi_, DataType::zhuanshi);
     ShowCoins();
-    for (const int step : kTutorialSteps) BoosterTutorial::Pass(step);
+    BoosterTutorial::Pass(BoosterTutorial::kPointAtShop);
+    BoosterTutorial::Pass(BoosterTutorial::kPointAtBag);
 }
 
 void InfoController::ShowStamina() {
     const bool growing = LocalDataBase::Instance().GetDataNum(DataType::power) < LocalDataBase::maxPower;
     remainedTimeSpan_ = staminaClock_.Tick();
-    const int minutes = remainedTimeSpan_ / kSecondsPerMinute % kMinutesPerHour;
-    const int seconds = remainedTimeSpan_ % kSecondsPerMinute;
-    remainedTime_->SetText(growing ? TextOf("L_1003", {std::to_string(minutes), std::to_string(seconds)})
-                                   : "");
+    remainedTime_->SetText(growing ? CountdownText("L_1003", remainedTimeSpan_) : "");
     countdownPlate_->SetActive(growing);
     ShowAmount(*power_, DataType::power);
 }

@@ -1,6 +1,7 @@
 #include "shell/main_screen/stamina_clock.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "foundation/save/local_save.hpp"
@@ -24,7 +25,7 @@ int StaminaClock::UpdateTime(DateTime now) {
     constexpr int kPeriodSeconds = LocalDataBase::coolDownSecond;
     if (const double elapsed = now.SecondsSince(lastAddTime_); elapsed > kPeriodSeconds) {
         LocalDataBase& save = LocalDataBase::Instance();
-        const double grown = save.GetDataNum(DataType::power) + elapsed / kPeriodSeconds;
+        const double grown = save.GetDataNum(DataType::power) + std::floor(elapsed / kPeriodSeconds);
         save.SetDataNum(DataType::power, static_cast<int>(std::min<double>(grown, LocalDataBase::maxPower)));
         // What is left over of a period is dropped.
         Restart(now);

@@ -48,7 +48,7 @@ void Eliminating::Update(float /*deltaTime*/) {
     if (normalEliminate) return one->SwapItem(*other, Then(&Eliminating::OnSwapCallBack));
 
     LocalDataBase& save = LocalDataBase::Instance();
-    if (save.equipGuild) ++save.equipWaitInput;
+    save.PassBoardTutorialStep();
     StartBooster(Player().useEquipType);
 }
 

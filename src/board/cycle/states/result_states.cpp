@@ -69,7 +69,7 @@ void EliminateProcedureVictory::OnEnter() {
     const int stars = MissionManager::Instance().GetResultStart();
     if (LocalDataBase::GetCopyStar(level) < stars) LocalDataBase::SetCopyStar(level, stars);
 
-    const bool hasNext = level < std::ssize(LocalDataBase::Instance().copyModels);
+    const bool hasNext = level < LocalDataBase::LevelCount();
     if (hasNext && LocalDataBase::GetCopyStar(level + 1) == kLocked) LocalDataBase::SetCopyStar(level + 1, 0);
     PageManager::Instance().OpenPage("VictoryController", "");
     if (hasNext && EarnsGroupGift(level))

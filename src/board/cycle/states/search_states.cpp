@@ -21,7 +21,7 @@ void Reshuffle(EliminatePlayer& player) {
 void EliminateProcedureCheckHit::Update(float /*deltaTime*/) {
     using enum EliminateProcedureType;
     EliminatePlayer& player = Player();
-    const bool timed = LevelData::Instance().type == CopyType::TimeLimit;
+    const bool timed = LevelData::Instance().IsTimed();
     if (timed && MissionManager::Instance().limitAmount <= 0) return player.Decide();
     player.hintItems = Map::Instance().FindNextMove(player.diction);
     GoTo(player.hintItems.empty() ? PROCEDURE_NOMATCHING : PROCEDURE_WAITING_INPUT);

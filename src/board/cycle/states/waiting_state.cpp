@@ -20,7 +20,7 @@ constexpr int kLastChanceMoves = 5;
 
 void OfferLastChance() {
     LevelData& level = LevelData::Instance();
-    const bool timed = level.type == CopyType::TimeLimit;
+    const bool timed = level.IsTimed();
     const int left = MissionManager::Instance().limitAmount;
     if (level.lastAnimationShow || left != (timed ? kLastChanceSeconds : kLastChanceMoves)) return;
     level.lastAnimationShow = true;
