@@ -21,6 +21,7 @@
 #include "net/game_server/http/net_manager.hpp"
 #include "shell/components.hpp"
 #include "shell/main_screen/ui_root.hpp"
+#include "shell/rewards/wheel_page.hpp"
 #include "ui/templates/templates.hpp"
 
 namespace lumaloo {
@@ -67,6 +68,7 @@ void StartGame() {
     // The scene is wired while it is still hidden, so that its first hooks find everything in place.
     SceneObject& scene = Template::Load("Roots/Main").InstantiateHidden(Scene::Instance().Root());
     WireFloors();
+    ZhuanPanController::GrantOwedPrize();
     scene.SetActive(true);
 }
 

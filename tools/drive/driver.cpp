@@ -40,7 +40,8 @@ std::string ActiveRoot() {
 
 }  // namespace
 
-Driver::Driver(LaunchOptions options) : options_(std::move(options)) {
+Driver::Driver(LaunchOptions options, std::function<void()> onWorldMade)
+    : options_(std::move(options)), onWorldMade_(std::move(onWorldMade)) {
     std::optional<int64_t>& start = options_.world.simulatedUnixMilliseconds;
     if (!start) start = int64_t{std::time(nullptr)} * 1000;
     AddCommands(*this);
@@ -49,6 +50,7 @@ Driver::Driver(LaunchOptions options) : options_(std::move(options)) {
 
 void Driver::Start() {
     world_ = std::make_unique<World>(options_.world);
+    if (onWorldMade_) onWorldMade_();
     const Vec2 size = options_.size.value_or(Scene::kDesignSize);
     Screen::Instance().SetPixelSize(static_cast<int>(size.x), static_cast<int>(size.y));
     StartGame();

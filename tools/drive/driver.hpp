@@ -29,8 +29,9 @@ public:
 
     static constexpr float kFrameSeconds = 1.0f / 60;
 
-    /// Starts the game and runs it through its start-up. Throws when that fails.
-    explicit Driver(LaunchOptions options);
+    /// Starts the game and runs it through its start-up. Throws when that fails. `onWorldMade` sees
+    /// each world while it is still empty.
+    explicit Driver(LaunchOptions options, std::function<void()> onWorldMade = {});
 
     /// Carries out one line of a script. A blank line or a comment answers null.
     Json Run(std::string_view line);
@@ -60,6 +61,7 @@ private:
     void Start();
 
     LaunchOptions options_;
+    std::function<void()> onWorldMade_;
     std::unique_ptr<World> world_;
     int faultsBeforeRestart_ = 0;
     StringMap<Command> commands_;

@@ -29,6 +29,7 @@ public:
     std::string GetString(std::string_view key, std::string_view missing = "") const;
     const PreferenceValue* Find(std::string_view key) const;
     bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
+    const PreferenceMap& Values() const { return values_; }
 
     void SetInt(std::string_view key, int value) { Set(key, value, Urgency::Soon); }
     void SetString(std::string_view key, std::string value, Urgency urgency = Urgency::Soon) {

@@ -5,6 +5,7 @@
 
 #include "engine/animation/animation.hpp"
 #include "engine/core/random.hpp"
+#include "engine/files/preferences.hpp"
 #include "foundation/audio/sound_effect.hpp"
 #include "foundation/boxes/box_manager.hpp"
 #include "foundation/pools/resources_manager.hpp"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr float kFullTurnDegrees = 360;
 constexpr int kSpeedSamples = 32;
+constexpr std::string_view kOwedRowKey = "ChouOwed";
 // The start button's clips, oddly named: it beckons at rest, and keeps still during a spin.
 constexpr std::string_view kBeckonClip = "ZhuanpanTween";
 constexpr std::string_view kStillClip = "ZhuanpanIdle";
@@ -55,6 +57,12 @@ int ZhuanPanController::getWinedZhuanpanID() {
         if (ticket < 0) break;
     }
     return place;
+}
+
+void ZhuanPanController::GrantOwedPrize() {
+    Preferences& preferences = Preferences::Instance();
+    if (const int row = preferences.GetInt(kOwedRowKey); row > 0) PrizeAt(row - 1).Grant();
+    preferences.DeleteKey(kOwedRowKey);
 }
 
 void ZhuanPanController::Bind(Binder& bind) {
@@ -116,6 +124,7 @@ void ZhuanPanController::OnStartGame() {
     } else {
         save.DecreaseDataNum(DataType::zhuanshi, kPriceDiamonds);
     }
+    Preferences::Instance().SetInt(kOwedRowKey, getIndex_ + 1);
 
     gaming_ = true;
     startTime_ = startLightTime_ = 0;
@@ -158,7 +167,7 @@ void ZhuanPanController::BlinkLights(float deltaSeconds) {
 void ZhuanPanController::ShowResult() {
     gaming_ = false;
     const Reward prize = PrizeAt(getIndex_);
-    prize.Grant();
+    GrantOwedPrize();
 
     hitrow_->JumpTo(1);
     returnBtn_->SetActive(true);
@@ -172,10 +181,6 @@ void ZhuanPanController::ShowResult() {
 void ZhuanPanController::Hide() {
     if (gaming_) ShowResult();
     Page::Hide();
-}
-
-void ZhuanPanController::OnQuit() {
-    if (std::exchange(gaming_, false)) PrizeAt(getIndex_).Grant();
 }
 
 }  // namespace lumaloo

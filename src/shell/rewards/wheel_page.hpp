@@ -20,6 +20,9 @@ public:
 
     /// The place of a row in the table, drawn by weight; the number of rows when none has any.
     static int getWinedZhuanpanID();
+    /// Gives the prize of a spin that was paid for, if it is still owed. The debt is in the save, so it
+    /// outlives a game that ends in mid-spin.
+    static void GrantOwedPrize();
 
     /// A spin that is cut short pays at once.
     void Hide() override;
@@ -29,7 +32,6 @@ private:
     void OnCreate() override;
     void DoOpen() override;
     void OnFrame(float deltaSeconds) override;
-    void OnQuit() override;
 
     void FreshUI();
     void OnStartGame();
