@@ -1,5 +1,7 @@
 #include "foundation/save/level_record.hpp"
 
+#include <algorithm>
+
 #include "engine/files/preferences.hpp"
 #include "foundation/tables/table_manager.hpp"
 
@@ -22,7 +24,7 @@ CopyDataModel::CopyDataModel(int id) : tab_copy(TableManager::GetCopydetailByID(
 
 void CopyDataModel::LoadData() {
     const Preferences& preferences = Preferences::Instance();
-    star = preferences.GetInt(StarKey(copyID), kLocked);
+    star = std::clamp(preferences.GetInt(StarKey(copyID), kLocked), kLocked, Tab_Copydetail::kStarCount);
     buyUnLock = preferences.GetInt(UnlockKey(copyID)) == 1;
 }
 

@@ -102,17 +102,10 @@ private:
         }
     }
 
-    void ReadLength(std::string_view bytes) {
-        const int32_t length = ByteGetInt(bytes, 0);
-        if (length < 0 || std::cmp_greater(length, kMaxBodyBytes)) {
-            throw MessageError(fmt::format("a frame cannot hold {} bytes", length));
-        }
-        Receive(kFrameOpcodeBytes + length, &Connection::ReadBody);
-    }
+    void ReadLength(std::string_view bytes) { Receive(BytesAfterLength(bytes), &Connection::ReadBody); }
 
     void ReadBody(std::string_view bytes) {
-        const int opcode = ByteGetInt(bytes, 0);
-        tool_.ReceiveNewMessage({opcode, PBConvert::toObject(opcode, bytes.substr(kFrameOpcodeBytes))});
+        tool_.ReceiveNewMessage(PacketOf(bytes));
         Receive(kFrameLengthBytes, &Connection::ReadLength);
     }
 
@@ -198,6 +191,19 @@ bool SocketTool::SendMessage(const Packet& packet) {
 std::optional<Packet> SocketTool::CheckReceivePacket() {
     LogEndings();
     return receivePackage_.Dequeue();
+}
+
+size_t SocketTool::BytesAfterLength(std::string_view lengthBytes) {
+    const int32_t length = ByteGetInt(lengthBytes, 0);
+    if (length < 0 || std::cmp_greater(length, kMaxBodyBytes)) {
+        throw MessageError(fmt::format("a frame cannot hold {} bytes", length));
+    }
+    return kFrameOpcodeBytes + length;
+}
+
+Packet SocketTool::PacketOf(std::string_view bytes) {
+    const int opcode = ByteGetInt(bytes, 0);
+    return {opcode, PBConvert::toObject(opcode, bytes.substr(kFrameOpcodeBytes))};
 }
 
 void SocketTool::LogEndings() {

@@ -44,6 +44,11 @@ public:
     /// For any thread.
     void ReceiveNewMessage(Packet packet) { receivePackage_.Enqueue(std::move(packet)); }
 
+    // The two steps of decoding: a frame's length says how many bytes follow, and those hold the packet.
+    // Both throw a MessageError for bytes that cannot be right.
+    static size_t BytesAfterLength(std::string_view lengthBytes);
+    static Packet PacketOf(std::string_view bytes);
+
     const std::string& Name() const { return name_; }
     SocketState State() const { return state_; }
     bool Connected() const { return State() == SocketState::WORKING; }
