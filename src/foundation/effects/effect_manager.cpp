@@ -85,7 +85,7 @@ void EffectManager::Remove(const SceneObject& shown) {
     const auto entry = std::find_if(playing_.begin(), playing_.end(),
                                     [&](const Playing& playing) { return playing.object == &shown; });
     if (entry == playing_.end()) return;
-    const Playing ended = *entry;
+    const Playing ended = std::move(*entry);
     playing_.erase(entry);
     ended.lib->Destroy(*ended.object);
 }

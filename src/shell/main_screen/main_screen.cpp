@@ -21,7 +21,7 @@ namespace {
 struct PageButton {
     std::string_view handler;
     std::string_view page;
-    std::string_view options = "";
+    std::string_view options = {};
     bool hidesGuide = false;
 };
 
