@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.hpp"
 #include "engine/sound/audio_source.hpp"
+#include "foundation/audio/music_player.hpp"
 #include "foundation/pools/widget_pools.hpp"
 #include "foundation/tables/table_manager.hpp"
 #include "support/table_line.hpp"
@@ -85,6 +86,31 @@ TEST_F(SoundEffects, PreloadingCoversTheNamedSoundsAndTheTablesUntilTheyAreClear
 TEST_F(SoundEffects, ButtonsClick) {
     Root().CreateChild("button").Add<Button>().Click();
     EXPECT_THAT(device.played, ElementsAre("Sounds/click"));
+}
+
+struct Music : SoundEffects {
+    Music() { music.Init(); }
+
+    const AudioSource& Source() const { return music.Object().Get<AudioSource>(); }
+
+    AudioManger& music = AudioManger::Instance();
+};
+
+TEST_F(Music, OnlyAPreloadedTrackPlaysAndTheSwitchPausesAndResumesIt) {
+    music.PlayAudio(AudioManger::kBoardMusic);
+    EXPECT_TRUE(device.played.empty());
+    music.PreLoadAudioResource();
+    music.PreLoadAudioResource();
+    music.PlayAudio(AudioManger::kBoardMusic);
+    EXPECT_THAT(device.played, ElementsAre("Sounds/BGM2"));
+    EXPECT_TRUE(Source().loop);
+
+    music.Close();
+    EXPECT_FALSE(Source().Playing());
+    music.Open();
+    EXPECT_TRUE(Source().Playing());
+    EXPECT_EQ(Source().Volume(), 0.5f);
+    EXPECT_EQ(Source().CurrentClip()->path, "Sounds/BGM2");
 }
 
 }  // namespace
