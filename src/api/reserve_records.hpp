@@ -10,7 +10,7 @@
 
 namespace lumaloo {
 
-// Records of the server's schema that no call of the game uses yet.
+// Records of the server's schema that no call of the game uses.
 
 struct C_PhoneLogin : C_Corvel_Base {
     RECORD_EXTENDING(C_Corvel_Base, (int64_t, mobile), (std::string, dev_token),

@@ -34,7 +34,7 @@ struct WatchedVideo {
     std::string ecpm;
     /// The network's transaction id, if it gave one.
     std::string transId;
-    /// Empty for now.
+    // Unix seconds in decimal. An empty one stands for the moment that the claim is made.
     std::string showTime;
     std::string endTime;
     std::string errcode = "0";

@@ -13,7 +13,7 @@
 #include "net/transport/device_facts.hpp"
 
 // A second way to post: the request is signed with the message key, enciphered with the key of the
-// hour, and sent as a form. The API server has no route that takes it yet.
+// hour, and sent as a form. Nothing in the game posts this way, and the API server has no route for it.
 namespace lumaloo {
 
 /// The base of the requests that travel this way.
