@@ -14,7 +14,21 @@ namespace {
 
 struct LoadedTextures : Service<LoadedTextures> {
     StringMap<std::weak_ptr<Texture>> byPath;
+    /// Readings that nobody wants any more. Dropping one that is still under way would wait for it,
+    /// which could hold up a frame for tens of milliseconds, so each is kept until it has finished. The
+    /// last ones are waited for when the world ends.
+    std::vector<std::future<Image>> abandoned;
 };
+
+bool Finished(const std::future<Image>& image) {
+    return image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Abandon(std::future<Image> image) {
+    std::vector<std::future<Image>>& abandoned = LoadedTextures::Instance().abandoned;
+    std::erase_if(abandoned, Finished);
+    if (image.valid() && !Finished(image)) abandoned.push_back(std::move(image));
+}
 
 std::string FileOf(std::string_view path, int density) {
     const std::optional<std::string> file =
@@ -44,7 +58,10 @@ struct Texture::Reading {
 };
 
 Texture::Texture() = default;
-Texture::~Texture() = default;
+
+Texture::~Texture() {
+    if (reading_ && World::Exists()) Abandon(std::move(reading_->image));
+}
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
     std::weak_ptr<Texture>& known = LoadedTextures::Instance().byPath[std::string(path)];
@@ -68,6 +85,7 @@ void Texture::Prefetch() {
     if (path_.empty() || (density_ == density && (pixels_ || reading_ || copied_))) return;
     density_ = density;
     pixels_.reset();
+    if (reading_) Abandon(std::move(reading_->image));
     reading_ =
         std::make_unique<Reading>(density, std::async(std::launch::async, ReadImage, FileOf(path_, density)));
 }
@@ -75,7 +93,7 @@ void Texture::Prefetch() {
 void Texture::Unload() {
     if (path_.empty()) return;
     pixels_.reset();
-    reading_.reset();
+    if (reading_) Abandon(std::move(std::exchange(reading_, nullptr)->image));
     copied_ = false;
     ++edits_;
 }
@@ -87,6 +105,7 @@ const Image& Texture::Pixels() {
     if (std::exchange(density_, density) != density || !pixels_) {
         const bool prefetched = reading && density_ == reading->density;
         pixels_ = prefetched ? reading->image.get() : ReadImage(FileOf(path_, density));
+        if (reading && !prefetched) Abandon(std::move(reading->image));
     }
     return *pixels_;
 }
