@@ -1,5 +1,6 @@
 #include "engine/window/presenter.hpp"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/core/log.hpp"
@@ -29,6 +30,7 @@ private:
         Ref<Texture> source;
         uint64_t revision = 0;
         SdlOwned<SDL_Texture> texture;
+        bool opaque = false;
     };
 
     void Draw(const Batch& batch) {
@@ -37,8 +39,9 @@ private:
             const auto first = static_cast<int>(indices_.size() / 6 * 4);
             for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
         }
-        SDL_Texture* texture = CopyOf(*batch.texture);
-        SDL_SetTextureBlendMode(texture, batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        const Copy& copy = CopyOf(*batch.texture);
+        SDL_Texture* texture = copy.texture.get();
+        SDL_SetTextureBlendMode(texture, BlendModeOf(batch, copy));
         const SDL_Rect clip{static_cast<int>(batch.clip.min.x), static_cast<int>(batch.clip.min.y),
                             static_cast<int>(batch.clip.Size().x), static_cast<int>(batch.clip.Size().y)};
         SDL_RenderSetClipRect(renderer_.get(), &clip);
@@ -50,9 +53,19 @@ private:
                               static_cast<int>(indexCount), sizeof(int));
     }
 
-    SDL_Texture* CopyOf(Texture& source) {
+    /// What is opaque and drawn at full strength covers what lies below without reading it, which
+    /// spares a renderer without a graphics device much of its work for a backdrop.
+    static SDL_BlendMode BlendModeOf(const Batch& batch, const Copy& copy) {
+        if (batch.blend == Blend::Add) return SDL_BLENDMODE_ADD;
+        const bool covers = copy.opaque && std::ranges::all_of(batch.vertices, [](const Vertex& vertex) {
+                                return vertex.color.a == 255;
+                            });
+        return covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    }
+
+    const Copy& CopyOf(Texture& source) {
         Copy& copy = copies_[&source];
-        if (copy.texture && copy.revision == source.Revision()) return copy.texture.get();
+        if (copy.texture && copy.revision == source.Revision()) return copy;
 
         const Image& image = source.Pixels();
         const auto [top, bottom] = copy.texture ? source.EditedRows() : std::pair(0, image.height);
@@ -64,10 +77,13 @@ private:
         const SDL_Rect rows{0, top, image.width, bottom - top};
         SDL_UpdateTexture(copy.texture.get(), &rows, &image.At(0, top),
                           image.width * static_cast<int>(sizeof(Rgba)));
+        // A picture made in memory changes row by row, so only an asset, which comes whole, is judged.
+        copy.opaque = !source.Path().empty() &&
+                      std::ranges::all_of(image.pixels, [](const Rgba& pixel) { return pixel.a == 255; });
         copy.source = source;
         copy.revision = source.Revision();
         source.NoteCopied();
-        return copy.texture.get();
+        return copy;
     }
 
     /// An asset's revision changes only when it is unloaded or wanted at another density.
