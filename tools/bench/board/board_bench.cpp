@@ -6,8 +6,11 @@
 #include <filesystem>
 
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <unistd.h>
 
+#include "bench/figures.hpp"
+#include "bench/runs.hpp"
 #include "board/cycle/eliminate_player.hpp"
 #include "board/goals/mission_manager.hpp"
 #include "board/grid/map.hpp"
@@ -96,18 +99,33 @@ void WildWithWild(benchmark::State& state) {
     state.counters["most calls, screen"] = static_cast<double>(mostDrawCalls);
 }
 
-/// The bot plays the first levels through, intros and bonuses included.
+/// The bot plays the first levels through, intros and bonuses included. Game time is set beside the
+/// time on the wall, of every thread, the embedded server's included.
 void PlayWithoutDrawing(benchmark::State& state) {
     Game game;
-    const double start = Clock::Instance().RealSeconds();
+    double gameSeconds = 0, wallSeconds = 0;
     for ([[maybe_unused]] const auto iteration : state) {
+        const double gameStart = Clock::Instance().RealSeconds();
+        const auto wallStart = std::chrono::steady_clock::now();
         for (int level = 1; level <= kLevelsPlayed; ++level) {
             game.Start(level);
             game.driver.Run("autoplay");
         }
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        gameSeconds += Clock::Instance().RealSeconds() - gameStart;
     }
-    state.counters["times real time"] = {Clock::Instance().RealSeconds() - start,
-                                         benchmark::Counter::kIsRate};
+    state.counters["times real time"] = gameSeconds / wallSeconds;
+}
+
+/// The last of the cores that the program may use. Threads started later inherit it.
+void KeepToOneCore() {
+    cpu_set_t cores;
+    sched_getaffinity(0, sizeof cores, &cores);
+    int last = 0;
+    for (int core = 0; core < CPU_SETSIZE; ++core) last = CPU_ISSET(core, &cores) ? core : last;
+    CPU_ZERO(&cores);
+    CPU_SET(last, &cores);
+    sched_setaffinity(0, sizeof cores, &cores);
 }
 
 BENCHMARK(WildWithWild)->Iterations(40)->Unit(benchmark::kMillisecond);
@@ -115,3 +133,18 @@ BENCHMARK(PlayWithoutDrawing)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lumaloo
+
+// Everything runs on one core, so that play without drawing is measured as the floor asks.
+int main(int argc, char** argv) {
+    using namespace lumaloo::bench;
+    lumaloo::KeepToOneCore();
+    KeptRuns runs;
+    RunBenchmarks(argc, argv, runs);
+    const std::string wild = "WildWithWild/iterations:40", play = "PlayWithoutDrawing/iterations:3";
+    bool passed = AtMost("board frame through a wild-with-wild clear, 99th percentile",
+                         runs.Counter(wild, "p99 ms"), 1, "ms", 3);
+    passed &= AtMost("the board's own draw calls", runs.Counter(wild, "most calls, board"), 20, "calls", 0);
+    passed &= AtLeast("play without drawing on one core", runs.Counter(play, "times real time"), 300,
+                      "times real time");
+    return passed ? 0 : 1;
+}

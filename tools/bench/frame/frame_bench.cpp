@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/figures.hpp"
+#include "bench/runs.hpp"
 #include "engine/draw/scene_view.hpp"
 #include "engine/scene/scene.hpp"
 #include "ui/text/label.hpp"
@@ -65,3 +67,17 @@ BENCHMARK_CAPTURE(Frame, at rest, false)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lumaloo
+
+int main(int argc, char** argv) {
+    using namespace lumaloo::bench;
+    KeptRuns runs;
+    RunBenchmarks(argc, argv, runs);
+    const std::string moving = "Frame/every sprite moving", resting = "Frame/at rest";
+    bool passed = AtMost("frame of 1,000 sprites and 50 labels, all moving", runs.MillisecondsEach(moving),
+                         0.3, "ms", 3);
+    passed &= AtMost("its draw calls", runs.Counter(moving, "draw calls"), 10, "calls", 0);
+    const double redrawn = runs.Counter(resting, "share redrawn");
+    passed &= Figure("the same screen at rest, frames redrawn", fmt::format("{:.0f}%", 100 * redrawn), "none",
+                     redrawn == 0);
+    return passed ? 0 : 1;
+}

@@ -33,6 +33,9 @@ constexpr double kSettleSeconds = 1.5;
 /// The first, one with a piece in every cell, and others further up the road, some timed or with
 /// wolves.
 constexpr int kLevels[] = {1, 6, 12, 30, 61, 99, 150};
+/// These open only over a level; the others, over the map.
+constexpr std::string_view kLevelPages[] = {"BeforeDefeatedController", "BuyEquipEnsure",
+                                            "DefeatedController", "PauseController", "VictoryController"};
 
 /// Times every frame of the current world, and keeps the worst since it was last asked.
 class FrameTimer : public Tracked {
@@ -129,11 +132,14 @@ int Run() {
         driver.Run("login");
         FrameTimer timer;
         for (const std::string& page : PageNames()) {
+            const bool overLevel = std::ranges::find(kLevelPages, page) != std::end(kLevelPages);
+            if (overLevel) driver.Run("level 6");
             if (!PageManager::Instance().GetPage(page)) continue;
             timer.TakeWorst();
             timer.Carry([&] { PageManager::Instance().OpenPage(page); });
             driver.Wait(kSettleSeconds);
             openings.push_back({"the page " + page, timer.TakeWorst()});
+            if (overLevel) EliminatePlayer::Current().ReturnToMain(false);
             BackToMap(driver);
         }
         for (const int level : kLevels) OpenLevel(driver, timer, level, openings);
@@ -155,9 +161,7 @@ int Run() {
 }  // namespace
 }  // namespace lumaloo
 
-int main() try {
-    return lumaloo::Run();
-} catch (const std::exception& error) {
+int main() try { return lumaloo::Run(); } catch (const std::exception& error) {
     fmt::print(stderr, "opening_bench: {}\n", error.what());
     return 1;
 }

@@ -13,6 +13,7 @@
 #include <fmt/core.h>
 #include <sched.h>
 
+#include "bench/figures.hpp"
 #include "raw_client.hpp"
 #include "server/server.hpp"
 
@@ -100,7 +101,8 @@ void PrintStartAndStop(const char* which, const server::ServerOptions& options) 
                (SecondsOn(CLOCK_MONOTONIC) - started) * 1000);
 }
 
-void Measure(const std::string& folder, int cores) {
+/// Gives whether the reads over kept connections reach half the ceiling, by the clock.
+bool Measure(const std::string& folder, int cores) {
     const server::ServerOptions options{.dataDir = folder, .settingsFiles = {PACKAGED_SETTINGS}};
     PrintStartAndStop("first", options);
     PrintStartAndStop("later", options);
@@ -121,6 +123,11 @@ void Measure(const std::string& folder, int cores) {
                    100 * rate.byClock / ceiling.byClock, rate.byProcessor,
                    100 * rate.byProcessor / ceiling.byProcessor);
     }
+    return bench::Figure(
+        fmt::format("enciphered wallet reads on {} cores, by the clock", cores),
+        fmt::format("{:.0f} a second", kept.byClock),
+        fmt::format("at least {:.0f}, half of openssl's {:.0f}", ceiling.byClock / 2, ceiling.byClock),
+        kept.byClock >= ceiling.byClock / 2);
 }
 
 }  // namespace
@@ -131,7 +138,8 @@ int main(int argc, char** argv) {
     if (!mkdtemp(folder.data())) return 1;
     int status = 0;
     try {
-        lumaloo::Measure(folder, lumaloo::KeepToCores(argc > 1 ? std::max(1, std::atoi(argv[1])) : 2));
+        if (!lumaloo::Measure(folder, lumaloo::KeepToCores(argc > 1 ? std::max(1, std::atoi(argv[1])) : 2)))
+            status = 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "server_bench: {}\n", error.what());
         status = 1;

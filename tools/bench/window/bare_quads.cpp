@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) return 1;
 
-    // One picture for every call, so that each call binds a texture of its own as the game's do.
+    // Two pictures in turn, so that each call binds another texture, as the game's calls do.
     constexpr int kSide = 1024;
     std::vector<Uint32> pixels(kSide * kSide);
     // Smooth, as art is, so that reading it costs what reading art does.
@@ -69,11 +69,13 @@ int main(int argc, char** argv) {
                 for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
             }
             SDL_RenderGeometry(renderer, textures[call % textures.size()], vertices.data(),
-                               static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+                               static_cast<int>(vertices.size()), indices.data(),
+                               static_cast<int>(indices.size()));
         }
         SDL_RenderPresent(renderer);
         if (frame >= kWarming)
-            milliseconds += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            milliseconds +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

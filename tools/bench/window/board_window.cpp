@@ -3,8 +3,8 @@
 // step, the draw list and the drawing through the device.
 //
 // board_window prints the mean milliseconds of a frame; the mean quads of a frame, the most draw calls
-// of one, and the side of a square of the quads' mean area on the screen, in pixels; the window's size in pixels; and the most memory
-// that the game held, in KiB, embedded server included.
+// of one, and the side of a square of the quads' mean area on the screen, in pixels; the window's size in
+// pixels; and the most memory that the game held, in KiB, embedded server included.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -59,7 +59,8 @@ void Run(const std::string& folder) {
     const auto timed = [&] {
         const auto start = std::chrono::steady_clock::now();
         window.RunFrame(Driver::kFrameSeconds);
-        milliseconds += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        milliseconds +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         ++frames;
         view.Refresh();
         view.Draw(list);

@@ -1,6 +1,6 @@
 // A board frame and the game's peak memory under an X server of its own, beside a bare program that
-// draws as many quads of the same mean area, in as many calls, at the same window size. The two take turns, so that they meet
-// the same noise, and the median of their rounds is kept. It needs Xvfb.
+// draws as many quads of the same mean area, in as many calls, at the same window size. The two take turns,
+// so that they meet the same noise, and the median of their rounds is kept. It needs Xvfb.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -46,9 +46,10 @@ int main() try {
         double side = 0;
         std::string renderer;
         game >> milliseconds >> quads >> calls >> side >> width >> height >> kibibytes >> renderer;
-        fmt::print("the game: {:.3f} ms a frame, {} quads of {:.0f} pixels across in {} calls, {}x{} pixels, "
-                   "{:.0f} KiB at most, drawn by {}\n",
-                   milliseconds, quads, side, calls, width, height, kibibytes, renderer);
+        fmt::print(
+            "the game: {:.3f} ms a frame, {} quads of {:.0f} pixels across in {} calls, {}x{} pixels, "
+            "{:.0f} KiB at most, drawn by {}\n",
+            milliseconds, quads, side, calls, width, height, kibibytes, renderer);
         gameMilliseconds.push_back(milliseconds);
         gameKibibytes.push_back(kibibytes);
 
