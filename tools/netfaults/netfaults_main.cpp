@@ -52,12 +52,15 @@ constexpr double kSettleSeconds = 0.5;
 constexpr double kWayOutSeconds = 60;
 constexpr int kOneSkippedVideoIn = 6;
 constexpr size_t kLogLinesKept = 60;
+/// The books and the screens are compared this often, and at the end.
+constexpr int kRoundsBetweenJudgements = 25;
 
 void Require(bool holds, std::string_view problem) {
     if (!holds) throw std::runtime_error(std::string(problem));
 }
 
-/// Each step taps one of its buttons, chosen at random.
+/// Each step taps one of its buttons that can be tapped, chosen at random, or opens a page as the game
+/// would.
 struct Road {
     std::string_view name;
     std::vector<std::vector<std::string>> steps;
@@ -65,8 +68,16 @@ struct Road {
 
 const std::vector<Road> kRoads = {
     {"welfare video", {{"Slide/Welfare"}, {"Dialog/Ok"}, {"HongbaoReceiveController/Dialog/Ok"}}},
-    {"the ring", {{"Ring/Panel"}, {"Video/Open"}, {"HongbaoReceiveController/Dialog/Ok"}}},
+    {"the ring",
+     {{"Ring/Panel"},
+      {"Video/Open", "Pool/Big", "Pool/Small", "Pool/Save"},
+      {"HongbaoReceiveController/Dialog/Ok", "Pool/Big", "Pool/Small"}}},
     {"red packet", {{"Menu/RedPacket"}, {"Video/Open"}}},
+    {"red packet of a game",
+     {{"open HongbaoChangeController VideoPosType=game"},
+      {"Video/Open"},
+      {"HongbaoReceiveController/Dialog/Ok"}}},
+    {"red packet of the sign-in", {{"open HongbaoChangeController VideoPosType=qiandao"}, {"Video/Open"}}},
     {"sign-in", {{"Menu/SignIn"}, {"Dialog/Sign"}, {"SignHongBao/Dialog/Ok"}, {"Dialog/Close"}}},
     {"wheel", {{"Menu/Wheel"}, {"Hub/Start"}, {"Stage/Take"}, {"Hub/Start"}, {"Stage/Take"}}},
     {"convert", {{"Menu/Profile"}, {"Convert", "RefreshBtn"}, {"Convert"}}},
@@ -88,6 +99,14 @@ const std::vector<Road> kRoads = {
       {"PageBtns/Prev", "PageBtns/Next"}}},
 };
 
+/// The red-packet page of the other edition, where videos open the pool.
+const std::vector<Road> kPoolRoads = {
+    {"pool", {{"Menu/RedPacket"}, {"Pool/Big", "Pool/Small", "Pool/Save"}, {"Dialog/Ok"}}},
+};
+/// How the server settles the key of a video that was watched to keep saving.
+constexpr std::string_view kSavedVideo = "这段视频已用于攒红包";
+constexpr std::string_view kPoolEdition = "[phone]\nedition = \"c\"\n";
+
 /// The buttons that lead out, the likeliest first. Advertisements are left alone.
 const std::vector<std::string_view> kWaysOut = {"Close", "Cancel", "Take", "Ok"};
 
@@ -105,19 +124,25 @@ std::string TextOf(std::string_view path) {
 int64_t FigureOf(std::string_view path, int scale) {
     const std::string text = TextOf(path);
     const size_t end = text.find_first_not_of("0123456789.");
-    const std::optional<float> number = ParseFloat(text.substr(0, end));
+    const std::optional<double> number = ParseDouble(text.substr(0, end));
     Require(number.has_value(), fmt::format("{} shows \"{}\"", path, text));
-    return std::llround(static_cast<double>(*number) * scale);
+    return std::llround(*number * scale);
 }
 
 class Walker {
 public:
+    /// Even seeds play the edition with the pool.
     Walker(int seed, const std::string& dataDir)
         : seed_(seed),
           random_(seed),
           line_(static_cast<uint64_t>(seed) * 7919, dataDir + "/server"),
           driver_({.world = {.dataDir = dataDir, .seed = static_cast<uint64_t>(seed)}}) {
         line_.Install();
+        if (seed % 2 == 0) {
+            std::erase_if(roads_, [](const Road& road) { return road.name.starts_with("red packet"); });
+            for (int copy = 0; copy < 3; ++copy)
+                roads_.insert(roads_.end(), kPoolRoads.begin(), kPoolRoads.end());
+        }
         Log::Instance().onLine.Connect([this](LogLevel, std::string_view line) {
             logLines_.emplace_back(line);
             if (logLines_.size() > kLogLinesKept) logLines_.pop_front();
@@ -132,15 +157,15 @@ public:
 
     void Walk(int rounds, bool verbose) {
         for (int round = 1; round <= rounds; ++round) {
-            const Road& road = random_.Pick(kRoads);
+            const Road& road = random_.Pick(roads_);
             try {
                 WalkOnce(road);
+                if (round % kRoundsBetweenJudgements == 0 || round == rounds) Judge();
             } catch (const std::exception& error) {
                 throw std::runtime_error(fmt::format("round {}, {}: {}\n{}{}", round, road.name, error.what(),
                                                      RoundsExchanges(), fmt::join(logLines_, "\n")));
             }
         }
-        Judge();
         PrintTally(rounds, verbose);
     }
 
@@ -151,8 +176,8 @@ private:
         roundStart_ = line_.exchanges.size();
         logLines_.clear();
         size_t steps = 0;
-        while (steps < road.steps.size() && TapWhenReady(random_.Pick(road.steps[steps]))) ++steps;
-        RoadTally& tally = roads_[road.name];
+        while (steps < road.steps.size() && TakeStep(road.steps[steps])) ++steps;
+        RoadTally& tally = tallies_[road.name];
         ++tally.walked;
         tally.stepsTaken += static_cast<int>(steps);
         tally.arrived += steps == road.steps.size();
@@ -183,17 +208,32 @@ private:
         ++videos_;
     }
 
-    bool TapWhenReady(const std::string& path, double seconds = kStepSeconds) {
-        for (int frame = 0; !CanTap(path); ++frame) {
-            if (frame > seconds * 60) return false;
+    /// Waits for any of the step's buttons, and taps one of those that came.
+    bool TakeStep(const std::vector<std::string>& choices) {
+        if (choices.front().starts_with("open ")) {
+            driver_.Run(choices.front());
+            return true;
+        }
+        const auto ready = [&] {
+            std::vector<std::string> tappable;
+            for (const std::string& path : choices) {
+                if (CanTap(path)) tappable.push_back(path);
+            }
+            return tappable;
+        };
+        for (int frame = 0; ready().empty(); ++frame) {
+            if (frame > kStepSeconds * 60) return false;
             driver_.Step();
         }
         driver_.Wait(kSettleSeconds);
-        if (!CanTap(path)) return false;
-        Tap(driver_, path);
+        const std::vector<std::string> tappable = ready();
+        if (tappable.empty()) return false;
+        Tap(driver_, random_.Pick(tappable));
         Settle();
         return true;
     }
+
+    bool TapWhenReady(const std::string& path) { return TakeStep({path}); }
 
     std::optional<std::string> WayOut() const {
         const Json screen = DescribeScreen();
@@ -214,11 +254,16 @@ private:
     void FindWayOut() {
         const double giveUpAt = Clock::Instance().RealSeconds() + kWayOutSeconds;
         while (Clock::Instance().RealSeconds() < giveUpAt) {
+            const Json state = driver_.State();
             if (VideoPlays()) {
                 driver_.Run("skip-video");
                 continue;
             }
-            const Json state = driver_.State();
+            // The splash after a login goes by itself.
+            if (!state["ad"].AsText().empty()) {
+                driver_.Wait(kSettleSeconds);
+                continue;
+            }
             // A lost answer of the account's details sends the player back to the login screen.
             if (state["root"].AsText() == "login" || CanTap("LoginButton")) {
                 line_.spoiledShare = 0;
@@ -240,14 +285,36 @@ private:
                 driver_.Wait(kSettleSeconds);
             }
         }
+        throw std::runtime_error("no way out: " + ScreenSummary());
+    }
+
+    /// A wallet page opens with the sub-panels that were open when it was last left.
+    void CloseSubPanels() {
+        for (;;) {
+            const Json screen = DescribeScreen();
+            std::optional<std::string> close;
+            for (const Json& object : screen["objects"].Items()) {
+                const std::string path = object["path"].AsText();
+                if (object["tappable"].AsBool() && path.ends_with("/Frame/Close") &&
+                    !path.ends_with("/TiXianPanel/Frame/Close"))
+                    close = path;
+            }
+            if (!close) return;
+            Tap(driver_, *close);
+            driver_.Wait(kSettleSeconds);
+        }
+    }
+
+    /// The page, the box and what can be tapped, for a report.
+    std::string ScreenSummary() const {
         std::string tappable;
         const Json screen = DescribeScreen();
         for (const Json& object : screen["objects"].Items()) {
             if (object["tappable"].AsBool()) tappable += " " + object["path"].AsText();
         }
-        throw std::runtime_error(fmt::format("no way out of \"{}\", with \"{}\" in a box; tappable:{}",
-                                             driver_.State()["page"].AsText(),
-                                             driver_.State()["box"].AsText(), tappable));
+        const Json state = driver_.State();
+        return fmt::format("page \"{}\", box \"{}\"; tappable:{}", state["page"].AsText(),
+                           state["box"].AsText(), tappable);
     }
 
     /// The books, and what the game shows of them once every answer comes through again.
@@ -261,6 +328,7 @@ private:
             Require(office_->Balance(player_, purse) >= 0, "a balance is below zero");
 
         int64_t paidVideos = 0, withdrawn = 0;
+        orders_ = conversions_ = 0;
         std::multiset<int64_t> asked;
         for (const Exchange& exchange : line_.exchanges) {
             if (exchange.route == "prv/tixianAdd" && exchange.reachedServer)
@@ -282,15 +350,25 @@ private:
             database_->Integer("SELECT count(*) FROM ad_keys WHERE player = ? AND kind = ? AND coins > 0",
                                player_, server::kRewardedVideo);
         Require(paidVideos == paidKeys, fmt::format("{} videos were paid for {} keys", paidVideos, paidKeys));
+        int64_t savings = 0;
+        for (const server::LedgerEntry& entry : office_->Entries(player_, Purse::Pool))
+            savings += entry.reason == Reason::Saving;
+        const int64_t savingKeys = database_->Integer(
+            "SELECT count(*) FROM ad_keys WHERE player = ? AND refusal = ?", player_, kSavedVideo);
+        Require(savings == savingKeys, fmt::format("{} savings were paid for {} keys", savings, savingKeys));
         paidVideos_ = paidVideos;
 
-        Require(TapWhenReady("Menu/Profile"), "the profile does not open");
+        // The answers of the last round may still have sent the player back to the login screen.
+        FindWayOut();
+        Require(TapWhenReady("Menu/Profile"), "the profile does not open: " + ScreenSummary());
         driver_.Wait(2);
+        CloseSubPanels();
         RequireShown("CoinCount/Value", 1, coins, "the profile shows other coins");
         RequireShown("Balance/Value", 100, cash, "the profile shows other cash");
         RequireShown("Total/Value", 100, withdrawn, "the profile shows another total withdrawn");
-        Require(TapWhenReady("RefreshBtn"), "the withdrawal page does not open");
+        Require(TapWhenReady("RefreshBtn"), "the withdrawal page does not open: " + ScreenSummary());
         driver_.Wait(2);
+        CloseSubPanels();
         RequireShown("hbValueLabel2", 1, coins, "the withdrawal page shows other coins");
         RequireShown("keTiXianHbValue", 100, cash, "the withdrawal page shows other cash");
         FindWayOut();
@@ -308,7 +386,7 @@ private:
             faults += fmt::format(", {} {}", line_.counts.at(kind), kFaultNames.at(kind));
         int arrived = 0;
         std::string byRoad;
-        for (const auto& [name, tally] : roads_) {
+        for (const auto& [name, tally] : tallies_) {
             arrived += tally.arrived;
             byRoad += fmt::format("  {}: {} walks, {} to the end, {:.1f} steps each\n", name, tally.walked,
                                   tally.arrived, static_cast<double>(tally.stepsTaken) / tally.walked);
@@ -333,7 +411,8 @@ private:
     struct RoadTally {
         int walked = 0, arrived = 0, stepsTaken = 0;
     };
-    std::map<std::string_view, RoadTally> roads_;
+    std::vector<Road> roads_ = kRoads;
+    std::map<std::string_view, RoadTally> tallies_;
     int failedLogins_ = 0;
     int videos_ = 0, logins_ = 0, orders_ = 0, conversions_ = 0;
     int64_t paidVideos_ = 0;
@@ -348,8 +427,9 @@ int main(int argc, char** argv) try {
     Require(argc == 3 || (argc == 4 && argv[3] == std::string_view("--roads")),
             "usage: lumaloo-netfaults ROUNDS SEED [--roads]");
     const TempFolder folder;
-    folder.Write("settings.toml", kSettings);
-    Walker walker(IntegerArgument(argv[2]), folder.Path());
+    const int seed = IntegerArgument(argv[2]);
+    folder.Write("settings.toml", std::string(kSettings) + std::string(seed % 2 == 0 ? kPoolEdition : ""));
+    Walker walker(seed, folder.Path());
     walker.Walk(IntegerArgument(argv[1]), argc == 4);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
