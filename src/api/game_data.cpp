@@ -32,6 +32,14 @@ std::string ComplaintAbout(const Maybe<S_AutoLogin>& answer) {
     return "";
 }
 
+/// Whether another login has taken the token since the request was sent. The answer's own refusal
+/// deletes the token, and its success may bring a new one; neither makes it an answer of the past.
+bool IsOfAnOldLogin(const Maybe<S_AutoLogin>& answer, const std::string& sentWith) {
+    const std::string now = GameData::GetJwt();
+    if (now == sentWith || now.empty()) return false;
+    return !answer || !answer->data || answer->data->token != now;
+}
+
 }  // namespace
 
 std::string GameData::GetJwt() {
@@ -85,7 +93,10 @@ Task<> GameData::SetUserInfos() {
 }
 
 Task<> GameData::SetUserInfosBase() {
-    const std::string complaint = ComplaintAbout(co_await HttpHelper::GetUserInfo());
+    const std::string sentWith = GetJwt();
+    const Maybe<S_AutoLogin> answer = co_await HttpHelper::GetUserInfo();
+    if (IsOfAnOldLogin(answer, sentWith)) co_return;
+    const std::string complaint = ComplaintAbout(answer);
     if (complaint.empty()) co_return;
     DeleteJwt();
     BoxManager::Instance().ShowPopupMessage(complaint);

@@ -7,6 +7,7 @@
 #include "api/calls/withdrawal.hpp"
 #include "api/game_data.hpp"
 #include "api_support/scripted_api.hpp"
+#include "engine/http/http_client.hpp"
 #include "foundation/boxes/box_manager.hpp"
 #include "support/world_test.hpp"
 
@@ -83,6 +84,38 @@ TEST_F(Answers, AnAccountOutOfOrderSendsThePlayerBackWithANotice) {
         EXPECT_EQ(TakeNotice(), expected);
         EXPECT_EQ(std::exchange(sentBack, false), !expected.empty());
         EXPECT_EQ(GameData::GetJwt().empty(), !expected.empty());
+    }
+}
+
+TEST_F(Answers, ASuccessWithoutItsRecordLeavesTheLoginAsItWas) {
+    GameData::SetJwt("t");
+    Given(R"({"code":1,"data":{"token":"t","user_id":7,"status":"normal","coin":5}})", GetUserInfo());
+    api.Reply(R"({"code":1,"data":{"coin":5}})");
+    Given(R"({"code":1,"data":null})", GameData::SetUserInfos());
+    EXPECT_EQ(stored.s_AutoLogin->data->user_id, 7);
+    EXPECT_EQ(TakeNotice(), "账号异常，请联系客服！");
+}
+
+TEST_F(Answers, AnAnswerThatComesAfterANewLoginChangesNothing) {
+    // The request leaves with the old token, and a new login takes its place before the answer comes.
+    const auto scripted = HttpClient::Instance().interceptor;
+    HttpClient::Instance().interceptor = [scripted](HttpRequest request, Task<HttpResponse> send) {
+        if (request.body) GameData::SetJwt("new");
+        return scripted(std::move(request), std::move(send));
+    };
+    const std::string replies[] = {R"({"code":70001})", "",
+                                   R"({"code":1,"data":{"token":"old","user_id":7,"status":"normal"}})",
+                                   R"({"code":1,"data":{"token":"old","user_id":7,"status":"hidden"}})"};
+    bool sentBack = false;
+    stored.onLoginLost.Connect([&] { sentBack = true; });
+    for (const std::string& reply : replies) {
+        SCOPED_TRACE(reply);
+        GameData::SetJwt("old");
+        Given(reply, GameData::SetUserInfosBase());
+        EXPECT_EQ(GameData::GetJwt(), "new");
+        EXPECT_FALSE(stored.s_AutoLogin);
+        EXPECT_EQ(TakeNotice(), "");
+        EXPECT_FALSE(sentBack);
     }
 }
 

@@ -18,13 +18,18 @@ Task<> AdoptToken(std::string token) {
 }
 
 Task<Maybe<S_AutoLogin>> AskUserInfo() {
+    const std::string sentWith = GameData::GetJwt();
     const auto answer = co_await Call<S_AutoLogin>({"prv", "userInfo"}, C_AutoLogin{});
+    // A new login came while the answer was on its way. The answer speaks of the old one, and must
+    // neither delete nor replace the new token.
+    if (GameData::GetJwt() != sentWith) co_return answer;
     if (answer->code != kAnswerSuccess) {
         GameData::DeleteJwt();
         co_return answer;
     }
+    // A success without its record throws before it can stand for the login.
+    const std::string token = answer->data->token;
     GameData::Instance().s_AutoLogin = answer;
-    const std::string& token = answer->data->token;
     if (token.empty() || token != GameData::GetJwt()) co_await AdoptToken(token);
     co_return answer;
 }

@@ -9,6 +9,7 @@
 namespace lumaloo::HttpHelper {
 
 /// Checks the login. Success stores the answer and its token; a refusal deletes the token and is returned.
+/// An answer that comes after another login has taken the token changes nothing.
 Task<Maybe<S_AutoLogin>> GetUserInfo();
 /// Trades a WeChat authorisation code for a token. The answer is stored whatever it says.
 Task<Maybe<S_AutoLogin>> GetWXLogin(std::string wxCode);
