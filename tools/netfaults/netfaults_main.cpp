@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "api/game_data.hpp"
 #include "device/ads/ad_network.hpp"
 #include "drive/driver.hpp"
 #include "drive/finger.hpp"
@@ -357,12 +358,21 @@ private:
             "SELECT count(*) FROM ad_keys WHERE player = ? AND refusal = ?", player_, kSavedVideo);
         Require(savings == savingKeys, fmt::format("{} savings were paid for {} keys", savings, savingKeys));
         paidVideos_ = paidVideos;
+        claimed_ = database_->Integer(
+            "SELECT count(*) FROM bills JOIN orders USING (id) WHERE player = ? AND paid_at NOT NULL",
+            player_);
+        packets_ = 0;
+        for (const server::LedgerEntry& entry : office_->Entries(player_, Purse::Coins))
+            packets_ += entry.reason == Reason::RedPacket;
+        savings_ = savings;
 
         // The answers of the last round may still have sent the player back to the login screen.
         FindWayOut();
         Require(TapWhenReady("Menu/Profile"), "the profile does not open: " + ScreenSummary());
         driver_.Wait(2);
         CloseSubPanels();
+        const Maybe<S_AutoLogin>& login = GameData::Instance().s_AutoLogin;
+        Require(login && login->data && login->data->user_id == player_, "the game is in another account");
         RequireShown("CoinCount/Value", 1, coins, "the profile shows other coins");
         RequireShown("Balance/Value", 100, cash, "the profile shows other cash");
         RequireShown("Total/Value", 100, withdrawn, "the profile shows another total withdrawn");
@@ -393,9 +403,10 @@ private:
         }
         fmt::print(
             "seed {}: {} rounds, {} reached their end; {} requests, {} passed{}. {} videos, {} paid; {} "
-            "conversions, {} orders; {} new logins ({} failed). The books are exact.\n",
+            "savings and {} packets from the pool; {} conversions, {} orders, {} claimed; {} new logins ({} "
+            "failed). The books are exact.\n",
             seed_, rounds, arrived, line_.exchanges.size(), line_.counts[0], faults, videos_, paidVideos_,
-            conversions_, orders_, logins_, failedLogins_);
+            savings_, packets_, conversions_, orders_, claimed_, logins_, failedLogins_);
         if (verbose) fmt::print("{}", byRoad);
     }
 
@@ -415,7 +426,7 @@ private:
     std::map<std::string_view, RoadTally> tallies_;
     int failedLogins_ = 0;
     int videos_ = 0, logins_ = 0, orders_ = 0, conversions_ = 0;
-    int64_t paidVideos_ = 0;
+    int64_t paidVideos_ = 0, claimed_ = 0, packets_ = 0, savings_ = 0;
 };
 
 }  // namespace
