@@ -1,5 +1,5 @@
-// lumaloo-netfaults ROUNDS SEED: walks the reward and withdrawal roads while the network spoils answers,
-// and judges the game and the server's books after each walk.
+// lumaloo-netfaults ROUNDS SEED [--roads]: walks the reward and withdrawal roads while the network
+// spoils answers, and judges the game and the server's books after each walk. "--roads" adds a line a road.
 
 #include <cmath>
 #include <csignal>
