@@ -16,6 +16,10 @@ public:
         Interface* provided = Provided<Interface>::Find();
         return provided ? *provided : World::Current().Get<Interface>();
     }
+
+private:
+    Port() = default;
+    friend Interface;
 };
 
 }  // namespace lumaloo

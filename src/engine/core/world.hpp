@@ -77,6 +77,10 @@ template <class T>
 class Service : public Tracked {
 public:
     static T& Instance() { return World::Current().Get<T>(); }
+
+private:
+    Service() = default;
+    friend T;
 };
 
 /// Where a lower floor finds the higher floor's implementation of an interface that it declares.

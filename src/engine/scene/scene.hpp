@@ -64,8 +64,9 @@ public:
         return found ? *found : Scene::Instance().Root().CreateChild(std::move(objectName)).template Add<T>();
     }
 
-protected:
+private:
     SoleComponent() { Provided<SoleComponent>::Lend(*this); }
+    friend T;
 };
 
 }  // namespace lumaloo

@@ -33,6 +33,10 @@ public:
         row.ReadCells(valuesList);
         table.insert_or_assign(id, std::move(row));
     }
+
+private:
+    ITableOperate() = default;
+    friend Row;
 };
 
 }  // namespace MelkGame::Table

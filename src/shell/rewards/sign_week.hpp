@@ -53,6 +53,9 @@ public:
     static SignWeek& currentMonthSignRewards() { return Store::Instance().week; }
 
 private:
+    SignWeekHolder() = default;
+    friend OwningPage;
+
     struct Store : Service<Store> {
         SignWeek week;
     };
