@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "app/game.hpp"
 #include "engine/animation/clip.hpp"
 #include "engine/core/text.hpp"
@@ -27,7 +29,7 @@ TEST_F(AssetsTest, EveryTemplateLoadsAndItsWordsFitInBothLanguages) {
     std::vector<std::string> paths = {"Roots/Main"};
     for (const std::string folder : {"Windows", "Widget", "EffectParticle", "Device"}) {
         for (const std::string& name : Resources::Instance().List(folder, ".xml"))
-            paths.push_back(folder + "/" + name);
+            paths.push_back(fmt::format("{}/{}", folder, name));
     }
     for (const std::string& path : paths) {
         const auto check = [&] {

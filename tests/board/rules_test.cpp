@@ -45,6 +45,7 @@ TEST_F(Rules, RunsTurnTheirPivotIntoTheSpecialOfTheirShape) {
         SCOPED_TRACE(c.board);
         const MatchPlan plan = PlanMatches(ReadBoard(c.board), c.picked);
         std::vector<std::pair<Cell, int>> changes;
+        changes.reserve(plan.changes.size());
         for (const auto& change : plan.changes) changes.emplace_back(change.cell, change.elementId);
         EXPECT_EQ(plan.removed.size(), c.removed);
         EXPECT_EQ(changes, c.changes);

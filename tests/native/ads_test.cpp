@@ -94,6 +94,7 @@ public:
         action();
         Pass(1.6);
         std::vector<std::string> actions;
+        actions.reserve(api.sent.size());
         for (const SentRequest& sent : api.sent) actions.emplace_back(Split(sent.route, '/').back());
         return Join(actions, " ");
     }

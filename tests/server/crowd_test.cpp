@@ -49,6 +49,7 @@ protected:
             clients.back().token = token;
         }
         std::vector<std::jthread> threads;
+        threads.reserve(clients.size());
         for (TestPlayer& client : clients) threads.emplace_back([&] { work(client); });
     }
 };

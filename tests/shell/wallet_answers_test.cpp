@@ -52,6 +52,7 @@ std::string Listing(const std::vector<std::string>& rows) {
 /// Options of 1, 2, 3... yuan, with so many withdrawals left.
 std::string Options(const std::vector<int>& timesLeft) {
     std::vector<std::string> rows;
+    rows.reserve(timesLeft.size());
     for (const int times : timesLeft)
         rows.push_back(fmt::format(R"({{"money":"{}","daily_count":{}}})", rows.size() + 1, times));
     return Listing(rows);
@@ -81,6 +82,7 @@ public:
         action();
         Pass(0.4);
         std::vector<std::string> routes;
+        routes.reserve(api.sent.size());
         for (const SentRequest& request : api.sent) routes.push_back(request.route);
         return routes;
     }

@@ -82,6 +82,7 @@ std::vector<int> Survey::WinningScores() const {
 
 std::vector<Survey> SurveyLevels(const SurveyPlan& plan, Limit limit) {
     std::vector<Survey> surveys;
+    surveys.reserve(plan.levels.size());
     for (const int level : plan.levels) surveys.push_back({level, std::vector<Trial>(plan.seeds)});
 
     const int jobs = static_cast<int>(surveys.size()) * plan.seeds;
@@ -94,6 +95,7 @@ std::vector<Survey> SurveyLevels(const SurveyPlan& plan, Limit limit) {
         }
     };
     std::vector<std::future<void>> workers;
+    workers.reserve(plan.threads);
     for (unsigned i = 0; i < plan.threads; ++i) workers.push_back(std::async(std::launch::async, work));
     for (std::future<void>& worker : workers) worker.get();
     return surveys;

@@ -15,8 +15,7 @@ template <class Error, class Reader>
 void Allowing(const Reader& read) {
     try {
         read();
-    } catch (const Error&) {
-        // A refusal is a right answer.
+    } catch (const Error&) {  // NOLINT(bugprone-empty-catch): a refusal is a right answer
     }
 }
 

@@ -43,7 +43,7 @@ std::optional<Hint> SpecialSwap(const PlainBoard& board, Cell anchor) {
     std::optional<Hint> withPlainPiece;
     for (const Cell partner : Neighbors(anchor, kPartnerSteps)) {
         if (!board[partner].CanEliminateItemByCheck() || !board[partner].CanMoveItemOut()) continue;
-        const Hint hint{{anchor, partner}, DirectionOf(partner - anchor)};
+        Hint hint{{anchor, partner}, DirectionOf(partner - anchor)};
         if (board[partner].IsSpecial()) return hint;
         if (board[anchor].IsWild()) withPlainPiece = hint;
     }

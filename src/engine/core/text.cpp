@@ -15,8 +15,9 @@ std::optional<Number> ParseNumber(std::string_view text) {
     text = Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     Number value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const auto [stop, error] = std::from_chars(begin, end, value);
     if (error != std::errc() || stop != end || !std::isfinite(static_cast<double>(value))) return {};
     return value;
 }
@@ -100,8 +101,9 @@ std::optional<Color> ParseColor(std::string_view text) {
     if (text.starts_with('#')) text.remove_prefix(1);
     if (text.size() != 6 && text.size() != 8) return {};
     uint32_t rgba = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, rgba, 16).ptr != end) return {};
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (std::from_chars(begin, end, rgba, 16).ptr != end) return {};
     if (text.size() == 6) rgba = rgba << 8 | 0xFF;
     return Color::FromBytes(rgba >> 24, rgba >> 16 & 0xFF, rgba >> 8 & 0xFF, rgba & 0xFF);
 }

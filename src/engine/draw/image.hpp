@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,7 +16,9 @@ struct Rgba {
     uint8_t r = 0, g = 0, b = 0, a = 0;
 
     static Rgba From(Color color) {
-        const auto byte = [](float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+        const auto byte = [](float channel) {
+            return static_cast<uint8_t>(std::lround(Clamp01(channel) * 255));
+        };
         return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     }
 

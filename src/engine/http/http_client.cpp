@@ -76,7 +76,10 @@ private:
             headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
         };
         // To the library "name;" means an empty value, and "name:" that the header is not to be sent.
-        for (const auto& [name, value] : request_.headers) add(name + (value.empty() ? ";" : ": " + value));
+        for (const auto& [name, value] : request_.headers) {
+            std::string line = name;
+            add(line.append(value.empty() ? ";" : ": ").append(value));
+        }
         add("Expect:");
         Set(CURLOPT_HTTPHEADER, headers_.get());
     }

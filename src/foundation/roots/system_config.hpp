@@ -29,7 +29,7 @@ class SystemConfig : public SoleComponent<SystemConfig> {
 public:
     static SystemConfig& Instance() { return FindOrCreate("SystemConfig"); }
 
-    static constexpr std::string_view appurl = "";
+    static constexpr std::string_view appurl{};
 
     /// The design size of the screen.
     static constexpr float standard_width = 750;

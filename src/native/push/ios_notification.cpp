@@ -59,6 +59,7 @@ std::vector<DateTime> iOSNotification::kTime() const {
         return {today > now ? today : today.AddDays(1)};
     }
     std::vector<DateTime> moments;
+    moments.reserve(weekdays.size());
     for (const int weekday : weekdays)
         moments.push_back(Now2Week(weekday, time.hour, time.minute, time.second));
     return moments;

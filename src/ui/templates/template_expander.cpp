@@ -16,7 +16,8 @@ using Attributes = std::vector<XmlElement::Attribute>;
 /// child whose `if` is.
 void Substitute(XmlElement& element, const Attributes& parameters) {
     const auto filled = [&](std::string text) {
-        for (const auto& [name, value] : parameters) text = ReplaceAll(text, "{" + name + "}", value);
+        for (const auto& [name, value] : parameters)
+            text = ReplaceAll(text, fmt::format("{{{}}}", name), value);
         return text;
     };
     for (XmlElement::Attribute& attribute : element.attributes) attribute.value = filled(attribute.value);

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/files/settings.hpp"
@@ -107,7 +108,9 @@ TEST_F(HttpChannel, EveryKindOfReplyEndsTheRequestOnceOnEitherBackEnd) {
             outcomes.clear();
             std::string serverError;
             HTTPManager channel(plainBackEnd);
-            channel.netErrorHandle = [&](auto& code, auto& text) { serverError = code + ":" + text; };
+            channel.netErrorHandle = [&](auto& code, auto& text) {
+                serverError = fmt::format("{}:{}", code, text);
+            };
             channel.SetServerUrl(peer.Url(), "");
             if (c.status != 0) peer.AnswerOnce(LoopbackPeer::Answer(c.status, Hex(c.reply)));
 

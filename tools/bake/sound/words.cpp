@@ -10,8 +10,9 @@ namespace {
 
 std::optional<double> ReadDecimal(std::string_view text) {
     double value = 0;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const auto result = std::from_chars(begin, end, value);
     if (result.ec != std::errc{} || result.ptr != end) return std::nullopt;
     return value;
 }

@@ -4,6 +4,8 @@
 #include <thread>
 #include <utility>
 
+// Without the deprecated forms, the calls that report into an error_code return nothing as well.
+#define ASIO_NO_DEPRECATED
 #include <asio/connect.hpp>
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
