@@ -22,6 +22,7 @@ struct AdInfo {
     RECORD((int, ad_duration), (std::string, ad_type_name))
 };
 
+/// The cool-downs of the kinds of advertisement.
 struct DateAdNumber {
     RECORD((AdInfo, reward), (AdInfo, fullscreen), (AdInfo, feed), (AdInfo, splash_ad_duration),
            (AdInfo, banner))

@@ -16,6 +16,7 @@ struct C_AutoLogin {
            (std::string, os_version, Device().GetSysVersion()))
 };
 
+/// Logs in with the code of a WeChat authorisation.
 struct C_WXLogin {
     RECORD((std::string, wxcode), (std::string, app_version, Device().GetVersion()),
            (std::string, device_platform, DevicePlatform()),

@@ -8,6 +8,7 @@
 
 namespace lumaloo {
 
+/// Claims a day of the sign-in.
 struct C_sign {
     RECORD((int, id), (std::string, dev_token), (std::string, app_version, Device().GetVersion()),
            (std::string, device_platform, DevicePlatform()),

@@ -31,12 +31,14 @@ using C_AdCtrl = NoFields;
 
 // In the reports below `sign` is the advertisement's key, `ecpm` its revenue, and times are Unix seconds.
 
+/// Reports the show of a display advertisement.
 struct Adrecord {
     RECORD((float, ecpm), (std::string, sign), (std::string, ad_platform, "pangle"),
            (std::string, slot_id, "266565132"), (std::string, ad_type, "插全屏广告"),
            (int64_t, start_time, Clock::Instance().UnixSeconds()), (int, position_coding, 102))
 };
 
+/// Reports a display advertisement's revenue, enciphered.
 struct LookAdsEncry {
     RECORD((std::string, ecpm), (std::string, device_id), (std::string, sign),
            (std::string, ad_platform, "pangle"), (std::string, slot_id, "266565132"),

@@ -25,6 +25,7 @@ struct C_UserPoolCoin2 {
     RECORD((std::string, names_coding))
 };
 
+/// Reports what the player chose to do with the red-packet pool.
 struct C_Poolbehaviour {
     RECORD((int, status), (int, names_coding))
 };

@@ -9,6 +9,7 @@
 
 namespace lumaloo {
 
+/// The fields of a withdrawal request that need no signature key.
 struct TixianAdd {
     RECORD((std::string, money), (std::string, dev_token), (std::string, app_version, Device().GetVersion()),
            (std::string, device_platform, DevicePlatform()),

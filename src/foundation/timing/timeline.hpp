@@ -15,6 +15,7 @@ using EventCallbackEnd = std::function<void()>;
 /// The board's timeline: callbacks at a delay, in seconds that pass only while a level runs.
 class EventDelayManger : public Service<EventDelayManger> {
 public:
+    /// Where an event stands in its life cycle.
     enum class EventLifeCircle { CREATE, DOING, PAUSE, DEATH };
     enum class EventType { JUST_ONCE, COUNT_LOOP, UNLIMIT_LOOP };
 

@@ -14,6 +14,7 @@ struct S_GetSignaturekey_Data {
     RECORD((std::string, public_key), (int, timestamp), (std::string, signature))
 };
 
+/// The answer that issues the signature key.
 struct S_GetSignaturekey : S_Corvel_Base {
     RECORD_EXTENDING(S_Corvel_Base, (std::string, defaultName, "api"), (std::string, controller, "pno"),
                      (std::string, api_name, "getsignaturekey"), (int, requestType, 1),
