@@ -1,8 +1,9 @@
 // Seeded random play over the levels of the whole game, with its HUD, effects and result pages.
 
+#include "bot/random_play.hpp"
+
 #include <cstdlib>
 
-#include "bot/monkey.hpp"
 #include "engine/core/text.hpp"
 #include "foundation/tables/table_manager.hpp"
 #include "game_support/game_test.hpp"

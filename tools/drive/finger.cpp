@@ -25,12 +25,6 @@ void Collect(SceneObject& parent, std::string_view pathEnd, std::vector<SceneObj
     }
 }
 
-Vec2 MiddleOf(const SceneObject& object) {
-    const Rect whole = PixelRectOf(object);
-    const Rect onScreen = whole.Intersection({{0, 0}, Screen::Instance().PixelSize()});
-    return (onScreen.Empty() ? whole : onScreen).Centre();
-}
-
 /// A tap on a button's label, or on a group around a button, is a tap on the button.
 bool Reaches(const Component* hit, const SceneObject& object) {
     return hit && (hit->Object().IsWithin(object) || hit == object.FirstInParents<EventListener>());
@@ -50,6 +44,12 @@ void Send(Driver& driver, Kind kind, Vec2 pixel) {
 
 }  // namespace
 
+Vec2 MiddleOf(const SceneObject& object) {
+    const Rect whole = PixelRectOf(object);
+    const Rect onScreen = whole.Intersection({{0, 0}, Screen::Instance().PixelSize()});
+    return (onScreen.Empty() ? whole : onScreen).Centre();
+}
+
 std::vector<SceneObject*> VisibleObjects(std::string_view pathEnd) {
     std::vector<SceneObject*> found;
     Collect(Scene::Instance().Root(), pathEnd, found);
@@ -65,6 +65,18 @@ Rect PixelRectOf(const SceneObject& object) {
 
 Vec2 PixelOf(Vec2 worldPoint) {
     return Screen::Instance().WorldToPixels().Point(worldPoint);
+}
+
+std::vector<SceneObject*> TappableObjects() {
+    SceneView view;
+    view.Refresh();
+    std::vector<SceneObject*> found;
+    for (SceneObject* object : VisibleObjects()) {
+        const auto* listener = object->TryGet<EventListener>();
+        if (listener && listener->Interactable() && Reaches(view.HitTest(MiddleOf(*object)), *object))
+            found.push_back(object);
+    }
+    return found;
 }
 
 bool CanTap(std::string_view pathEnd) {

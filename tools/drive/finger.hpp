@@ -14,6 +14,10 @@ std::vector<SceneObject*> VisibleObjects(std::string_view pathEnd = "");
 /// Where the object is on the screen, in pixels.
 Rect PixelRectOf(const SceneObject& object);
 Vec2 PixelOf(Vec2 worldPoint);
+/// The middle of the part of the object that lies on the screen, in pixels.
+Vec2 MiddleOf(const SceneObject& object);
+/// The visible objects that a tap at their middle would reach now, in tree order.
+std::vector<SceneObject*> TappableObjects();
 /// Whether a visible object of that path can be tapped now.
 bool CanTap(std::string_view pathEnd);
 /// The pixel at which it can. Throws a DriveError that says what is in the way.

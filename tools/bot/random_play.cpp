@@ -1,4 +1,4 @@
-#include "bot/monkey.hpp"
+#include "bot/random_play.hpp"
 
 #include <fmt/core.h>
 
