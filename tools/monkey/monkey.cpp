@@ -63,6 +63,7 @@ constexpr double kBlindStepSeconds = 0.25;
 /// The longest a player puts the phone down, or waits before starting the game again.
 constexpr int kLongestAbsenceSeconds = 2 * 60 * 60;
 constexpr size_t kRememberedInputs = 12;
+constexpr size_t kMostWarnings = 50;
 
 /// What the map holds varies with the pages kept in memory and the art loaded for them, but what is
 /// lost from level to level raises the least that it holds. That least, over the returns in the second
@@ -97,6 +98,21 @@ std::string Shape(const SceneObject& object) {
     std::string path = object.Path();
     std::erase_if(path, [](char c) { return c >= '0' && c <= '9'; });
     return path;
+}
+
+/// A listener with nothing connected only keeps the pointer from what lies behind, as a dimmed
+/// background does. It is no way out.
+bool DoesSomething(const SceneObject& object) {
+    const EventListener& listener = object.Get<EventListener>();
+    return typeid(listener) != typeid(EventListener) || listener.onClick.HasListeners() ||
+           listener.onPress.HasListeners() || listener.TakesDrags();
+}
+
+/// What the player can tap now that would do something.
+std::vector<SceneObject*> WaysToGo() {
+    std::vector<SceneObject*> found = TappableObjects();
+    std::erase_if(found, [](const SceneObject* object) { return !DoesSomething(*object); });
+    return found;
 }
 
 bool LooksLikeAWayOut(const SceneObject& object) {
@@ -146,10 +162,14 @@ public:
 
 private:
     void WatchNewWorld() {
+        // The game may switch its log on, but leaves the threshold alone.
         Log& log = Log::Instance();
-        log.enabled = false;
+        log.threshold = LogLevel::Error;
         log.onLine.Connect([this](LogLevel level, std::string_view line) {
             if (level == LogLevel::Error) lastError_ = line;
+            if (level >= LogLevel::Warning && report_.warnings.size() < kMostWarnings &&
+                warned_.insert(std::string(line)).second)
+                report_.warnings.push_back(fmt::format("input {}, at {}: {}", input_, Place(), line));
         });
         faultsSeen_ = 0;
     }
@@ -192,7 +212,7 @@ private:
     }
 
     void TapSomething() {
-        const std::vector<SceneObject*> tappable = TappableObjects();
+        const std::vector<SceneObject*> tappable = WaysToGo();
         if (tappable.empty()) return TouchAnywhere();
         if (OnBareMap() && dice_.Value() < kLevelShare) {
             std::vector<SceneObject*> levels;
@@ -299,7 +319,7 @@ private:
     /// The way out that a player would look for first, or else the back key.
     void LeaveThisPlace() {
         std::vector<SceneObject*> ways;
-        std::ranges::copy_if(TappableObjects(), std::back_inserter(ways),
+        std::ranges::copy_if(WaysToGo(), std::back_inserter(ways),
                              [](const SceneObject* object) { return LooksLikeAWayOut(*object); });
         if (ways.empty()) return PressBack();
         TapObject(*dice_.Pick(ways));
@@ -361,9 +381,10 @@ private:
         if (faults > faultsSeen_) Fail("an error escaped: " + lastError_);
     }
 
-    /// Something to tap must come within a while: a player cannot leave a screen by quitting the game.
+    /// Something to tap that does something must come within a while. The back key offers only to quit
+    /// the game, and that is no way out of a screen.
     void CheckWayOut() {
-        for (double waited = 0; TappableObjects().empty(); waited += kBlindStepSeconds) {
+        for (double waited = 0; WaysToGo().empty(); waited += kBlindStepSeconds) {
             if (World::Current().ExitStatus().has_value()) return;
             if (waited >= kLongestBlindSeconds)
                 Fail(fmt::format("nothing can be tapped for {:.0f} s", kLongestBlindSeconds));
@@ -382,6 +403,7 @@ private:
     int input_ = 0;
     int faultsSeen_ = 0;
     std::string lastError_;
+    std::set<std::string> warned_;
     std::string place_;
     int inputsHere_ = 0;
     bool wasInLevel_ = false;

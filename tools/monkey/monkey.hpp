@@ -22,6 +22,8 @@ struct MonkeyReport {
     int restarts = 0;
     std::vector<std::string> placesSeen;
     std::vector<MapReturn> returns;
+    /// The first of each kind of warning that the game logged, with where it came.
+    std::vector<std::string> warnings;
     double seconds = 0;
 };
 

@@ -25,8 +25,8 @@ std::string Spread(const MonkeyReport& report, size_t MapReturn::* figure, doubl
             range = range ? std::pair{std::min(range->first, value), std::max(range->second, value)}
                           : std::pair{value, value};
         }
-        text += range ? fmt::format("{:.{}f} to {:.{}f}", range->first / unit, unit > 1, range->second / unit,
-                                    unit > 1)
+        text += range ? fmt::format("{:.{}f} to {:.{}f}", range->first / unit, static_cast<int>(unit > 1),
+                                    range->second / unit, static_cast<int>(unit > 1))
                       : "none";
         if (!later) text += ", then ";
     }
@@ -54,6 +54,7 @@ void PrintReport(uint64_t seed, const MonkeyReport& report) {
             seed, back.input, back.objects, back.heapBytes / kMegabyte, back.residentBytes / kMegabyte);
     }
     for (const std::string& place : report.placesSeen) fmt::print("seed {}: saw {}\n", seed, place);
+    for (const std::string& warning : report.warnings) fmt::print("seed {}: warned at {}\n", seed, warning);
 }
 
 }  // namespace
