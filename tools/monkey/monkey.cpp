@@ -54,6 +54,7 @@ constexpr int kBackOdds = 2;
 constexpr float kGoodSwapShare = 0.35f;
 /// On the bare map, this share of taps goes to a level, so that the monkey plays.
 constexpr float kLevelShare = 0.3f;
+/// How much less often a tap is made that has quit the game before.
 constexpr float kQuitterWeight = 0.1f;
 /// After this many inputs in one place, it looks for a way out of it.
 constexpr int kRestlessInputs = 40;
@@ -169,9 +170,8 @@ private:
             if (level == LogLevel::Error) lastError_ = line;
             if (level >= LogLevel::Warning && report_.warnings.size() < kMostWarnings &&
                 warned_.insert(std::string(line)).second)
-                report_.warnings.push_back(fmt::format("input {}, at {}: {}", input_, Place(), line));
+                report_.warnings.push_back(fmt::format("input {}: {}", input_, line));
         });
-        faultsSeen_ = 0;
     }
 
     void StartAgain() {
@@ -377,8 +377,7 @@ private:
     }
 
     void CheckFaults() {
-        const int faults = Log::Instance().FaultCount();
-        if (faults > faultsSeen_) Fail("an error escaped: " + lastError_);
+        if (Log::Instance().FaultCount() > 0) Fail("an error escaped: " + lastError_);
     }
 
     /// Something to tap that does something must come within a while. The back key offers only to quit
@@ -401,7 +400,6 @@ private:
     MonkeyReport report_;
 
     int input_ = 0;
-    int faultsSeen_ = 0;
     std::string lastError_;
     std::set<std::string> warned_;
     std::string place_;
