@@ -44,12 +44,13 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-/// Out of a hundred inputs; what is left over is a rare event.
-constexpr int kTapOdds = 70;
-constexpr int kTouchOdds = 8;
-constexpr int kDragOdds = 14;
-constexpr int kWheelOdds = 2;
-constexpr int kBackOdds = 2;
+/// A roll out of a hundred below each of these picks the input, in this order: taps on something, taps
+/// anywhere, drags, the wheel and back. A roll above all of them is a rare event.
+constexpr int kTapBelow = 70;
+constexpr int kTouchBelow = 78;
+constexpr int kDragBelow = 92;
+constexpr int kWheelBelow = 94;
+constexpr int kBackBelow = 96;
 /// In a level that waits for a move, this share of inputs is a good swap, so that levels are won.
 constexpr float kGoodSwapShare = 0.35f;
 /// On the bare map, this share of taps goes to a level, so that the monkey plays.
@@ -194,12 +195,12 @@ private:
         }
         if (Input::Instance().Focused() && dice_.Range(0, 3) == 0) return TypeSomething();
         if (BoardWaits() && dice_.Value() < kGoodSwapShare) return SwapWell();
-        int roll = dice_.Range(0, 100);
-        if ((roll -= kTapOdds) < 0) return TapSomething();
-        if ((roll -= kTouchOdds) < 0) return TouchAnywhere();
-        if ((roll -= kDragOdds) < 0) return DragSomething();
-        if ((roll -= kWheelOdds) < 0) return TurnTheWheel();
-        if ((roll -= kBackOdds) < 0) return PressBack();
+        const int roll = dice_.Range(0, 100);
+        if (roll < kTapBelow) return TapSomething();
+        if (roll < kTouchBelow) return TouchAnywhere();
+        if (roll < kDragBelow) return DragSomething();
+        if (roll < kWheelBelow) return TurnTheWheel();
+        if (roll < kBackBelow) return PressBack();
         switch (dice_.Range(0, 3)) {
             case 0: return ChangeAnAdvertisement();
             case 1: return PutThePhoneDown();
@@ -231,10 +232,9 @@ private:
                                           (1 + taps_[shape]));
         }
         float pick = dice_.Range(0.0f, total);
-        for (size_t index = 0; index < tappable.size(); ++index) {
-            if ((pick -= weights[index]) < 0 || index + 1 == tappable.size())
-                return TapObject(*tappable[index]);
-        }
+        size_t index = 0;
+        while (index + 1 < tappable.size() && pick >= weights[index]) pick -= weights[index++];
+        TapObject(*tappable[index]);
     }
 
     static bool BoardWaits() {
