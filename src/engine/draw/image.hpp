@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,8 +15,11 @@ struct Rgba {
     uint8_t r = 0, g = 0, b = 0, a = 0;
 
     static Rgba From(Color color) {
+        // A clamped channel is never negative, so adding a half rounds it, without the library call that
+        // std::lround costs on every vertex of every frame.
         const auto byte = [](float channel) {
-            return static_cast<uint8_t>(std::lround(Clamp01(channel) * 255));
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+            return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f);
         };
         return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     }
