@@ -3,7 +3,10 @@
 // For the benchmarks written with Google Benchmark: runs them as its own main would, and keeps each
 // run's results so that the figures can be judged against their floors afterwards.
 
+#include <cstdio>
+#include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -20,8 +23,12 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
-    /// Throws when no run has that name.
-    const Run& Of(const std::string& name) const { return byName_.at(name); }
+    /// Throws when no run has that name, as when a filter left it out.
+    const Run& Of(const std::string& name) const {
+        const auto found = byName_.find(name);
+        if (found == byName_.end()) throw std::runtime_error("the benchmark " + name + " did not run");
+        return found->second;
+    }
     /// In milliseconds of the clock on the wall.
     double MillisecondsEach(const std::string& name) const {
         const Run& run = Of(name);
@@ -40,6 +47,17 @@ inline void RunBenchmarks(int argc, char** argv, KeptRuns& runs) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks(&runs);
     benchmark::Shutdown();
+}
+
+/// The status of a benchmark program: 0 when every figure passed, 1 when one failed, and 2, with one
+/// line that says why, when a figure could not be judged.
+inline int JudgeFigures(const std::function<bool()>& judge) {
+    try {
+        return judge() ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 2;
+    }
 }
 
 }  // namespace lumaloo::bench

@@ -141,10 +141,13 @@ int main(int argc, char** argv) {
     KeptRuns runs;
     RunBenchmarks(argc, argv, runs);
     const std::string wild = "WildWithWild/iterations:40", play = "PlayWithoutDrawing/iterations:3";
-    bool passed = AtMost("board frame through a wild-with-wild clear, 99th percentile",
-                         runs.Counter(wild, "p99 ms"), 1, "ms", 3);
-    passed &= AtMost("the board's own draw calls", runs.Counter(wild, "most calls, board"), 20, "calls", 0);
-    passed &= AtLeast("play without drawing on one core", runs.Counter(play, "times real time"), 300,
-                      "times real time");
-    return passed ? 0 : 1;
+    return JudgeFigures([&] {
+        bool passed = AtMost("board frame through a wild-with-wild clear, 99th percentile",
+                             runs.Counter(wild, "p99 ms"), 1, "ms", 3);
+        passed &=
+            AtMost("the board's own draw calls", runs.Counter(wild, "most calls, board"), 20, "calls", 0);
+        passed &= AtLeast("play without drawing on one core", runs.Counter(play, "times real time"), 300,
+                          "times real time");
+        return passed;
+    });
 }

@@ -73,11 +73,13 @@ int main(int argc, char** argv) {
     KeptRuns runs;
     RunBenchmarks(argc, argv, runs);
     const std::string moving = "Frame/every sprite moving", resting = "Frame/at rest";
-    bool passed = AtMost("frame of 1,000 sprites and 50 labels, all moving", runs.MillisecondsEach(moving),
-                         0.3, "ms", 3);
-    passed &= AtMost("its draw calls", runs.Counter(moving, "draw calls"), 10, "calls", 0);
-    const double redrawn = runs.Counter(resting, "share redrawn");
-    passed &= Figure("the same screen at rest, frames redrawn", fmt::format("{:.0f}%", 100 * redrawn), "none",
-                     redrawn == 0);
-    return passed ? 0 : 1;
+    return JudgeFigures([&] {
+        bool passed = AtMost("frame of 1,000 sprites and 50 labels, all moving",
+                             runs.MillisecondsEach(moving), 0.3, "ms", 3);
+        passed &= AtMost("its draw calls", runs.Counter(moving, "draw calls"), 10, "calls", 0);
+        const double redrawn = runs.Counter(resting, "share redrawn");
+        passed &= Figure("the same screen at rest, frames redrawn", fmt::format("{:.0f}%", 100 * redrawn),
+                         "none", redrawn == 0);
+        return passed;
+    });
 }
