@@ -1,10 +1,14 @@
 #include "server/server.hpp"
 
+#include <fmt/core.h>
+
 #include "server/api/api.hpp"
 #include "server/books/calendar.hpp"
 #include "server/config/config.hpp"
 #include "server/http/certificate.hpp"
 #include "server/http/listener.hpp"
+#include "server/http/open_files.hpp"
+#include "server/http/roster.hpp"
 #include "server/site/site.hpp"
 #include "server/store/data_folder.hpp"
 #include "server/store/schema.hpp"
@@ -25,6 +29,19 @@ std::string Origin(const std::string& scheme, const Config& config, const Listen
     return scheme + "://" + host + ":" + std::to_string(listener.Port());
 }
 
+/// As many connections as the settings ask for, or as the system lets the process open.
+size_t MostConnections(const Config& config, const ServerOptions& options) {
+    const auto wanted = static_cast<size_t>(config.mostConnections);
+    const size_t room = MakeRoomForConnections(wanted);
+    if (room < wanted && options.reportProblem) {
+        options.reportProblem(
+            fmt::format("the limit on open files leaves room for {} connections, not the {} of "
+                        "server.most_connections",
+                        room, wanted));
+    }
+    return std::min(room, wanted);
+}
+
 }  // namespace
 
 struct Server::Parts {
@@ -32,8 +49,9 @@ struct Server::Parts {
         : options(std::move(given)),
           config(ReadConfig(options.settingsFiles)),
           folder(options.dataDir),
-          secure(options.listen),
-          plain(options.siteListen),
+          roster(MostConnections(config, options)),
+          secure(options.listen, roster),
+          plain(options.siteListen, roster),
           certificate(folder, PublicHost(config, secure)),
           addresses{Origin("https", config, secure), Origin("http", config, plain)},
           baseAddress(addresses.secure + std::string(Api::kRoot)),
@@ -56,6 +74,7 @@ struct Server::Parts {
     const ServerOptions options;
     const Config config;
     const DataFolder folder;
+    ConnectionRoster roster;
     Listener secure;
     Listener plain;
     const Certificate certificate;

@@ -18,7 +18,8 @@ struct ServerOptions {
     std::vector<std::string> settingsFiles;
     /// Unix milliseconds, asked from any thread. Empty: the system's clock.
     std::function<int64_t()> wallClock;
-    /// Hears, on any thread, of each request that failed through a fault of the server's own.
+    /// Hears, on any thread, of what goes wrong through a fault of the server's own: each request that
+    /// failed, and a limit of the system that leaves room for fewer connections than the settings ask.
     std::function<void(const std::string& problem)> reportProblem;
 };
 

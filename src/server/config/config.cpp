@@ -11,6 +11,8 @@ namespace {
 /// Keeps every product of two settings, and every amount that the game reads, within range.
 constexpr int64_t kLargestNumber = 1'000'000'000;
 constexpr size_t kIvBytes = 16;
+/// Beyond what one process may open on the usual systems.
+constexpr int64_t kMostConnections = 1'000'000;
 
 [[noreturn]] void Fail(const toml::source_region& place, std::string_view problem) {
     const std::string file = place.path ? *place.path : "settings";
@@ -181,6 +183,7 @@ Config ReadConfig(const std::vector<std::string>& files) {
     const Setting server = root["server"];
     server.RefuseUnknownNames();
     return {.publicHost = server["public_host"].Text(),
+            .mostConnections = server["most_connections"].Number(1, kMostConnections),
             .login = ReadLogin(server["login"]),
             .channel = ReadChannel(server["channel"]),
             .ads = ReadAds(server["ads"], root["cipher"]["ad_revenue_iv"]),

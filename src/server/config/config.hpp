@@ -65,6 +65,7 @@ struct TeamConfig {
 
 struct Config {
     std::string publicHost;
+    int64_t mostConnections;
     LoginConfig login;
     ChannelConfig channel;
     AdsConfig ads;

@@ -107,7 +107,10 @@ Certificate::Certificate(const DataFolder& folder, const std::string& host)
     ERR_clear_error();
 
     SSL_CTX* context = context_.get();
+    // TLS 1.2 offers only the suites that encrypt and authenticate in one (AEAD) and exchange keys
+    // afresh each time; every suite of TLS 1.3 is of that kind already.
     Check(context && SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION) == 1 &&
+          SSL_CTX_set_cipher_list(context, "ECDHE+AESGCM:ECDHE+CHACHA20:!aNULL") == 1 &&
           SSL_CTX_use_certificate(context, identity.certificate.get()) == 1 &&
           SSL_CTX_use_PrivateKey(context, identity.key.get()) == 1);
     // The game connects anew for each request, and the larger curves cost ten times as much.

@@ -1,95 +1,252 @@
 #include "server/http/connection.hpp"
 
-#include <algorithm>
+#include <array>
 #include <cerrno>
-#include <chrono>
 
+#include <asio/post.hpp>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
-#include <poll.h>
 #include <sys/socket.h>
+
+#include "server/http/exchange.hpp"
+#include "server/http/framing.hpp"
+#include "server/http/worker_pool.hpp"
 
 namespace lumaloo::server {
 namespace {
 
-constexpr int64_t kAllowanceMilliseconds = 10'000;
-constexpr size_t kAllowanceBytes = 64 * 1024;
+constexpr size_t kReadBytes = 16 * 1024;
 constexpr size_t kLargestWriteBytes = 64 * 1024;
-
-int64_t SteadyMilliseconds() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 }  // namespace
 
-Connection::Connection(int socket, ssl_ctx_st* tls)
-    : socket_(socket), secure_(tls != nullptr), tls_(tls ? SSL_new(tls) : nullptr, &SSL_free) {
-    if (!secure_) return;
-    broken_ = !tls_ || SSL_set_fd(tls_.get(), socket) != 1;
-    if (!broken_) SSL_set_accept_state(tls_.get());
-}
+Connection::Connection(asio::ip::tcp::socket socket, const ConnectionServices& services)
+    : socket_(std::move(socket)),
+      executor_(socket_.get_executor()),
+      deadline_(executor_),
+      services_(services),
+      tls_(nullptr, &SSL_free) {}
 
 Connection::~Connection() {
-    if (secure_ && !broken_) SSL_shutdown(tls_.get());
+    services_.roster.Leave(place_);
+    // What a failed call of this connection left must not be read as another's.
     ERR_clear_error();
 }
 
-void Connection::BeginRequest() {
-    deadlineMilliseconds_ = SteadyMilliseconds() + kAllowanceMilliseconds;
-    requestBytes_ = 0;
-}
-
-int Connection::Read(char* bytes, size_t size) {
-    if (requestBytes_ > kAllowanceBytes) return -1;
-    if (unread_.empty()) {
-        const int count = Transfer(Direction::In, input_.data(), input_.size());
-        if (count < 0) return -1;
-        unread_ = {input_.data(), static_cast<size_t>(count)};
+void Connection::Start() {
+    const bool admitted = services_.roster.Admit(place_, [weak = weak_from_this(), executor = executor_] {
+        asio::post(executor, [weak] {
+            if (const std::shared_ptr<Connection> self = weak.lock()) self->Close();
+        });
+    });
+    asio::error_code error;
+    if (admitted) socket_.non_blocking(true, error);
+    if (admitted && !error) socket_.set_option(asio::ip::tcp::no_delay(true), error);
+    if (!admitted || error) {
+        Close();
+        return;
     }
-    const size_t count = unread_.copy(bytes, size);
-    unread_.remove_prefix(count);
-    requestBytes_ += count;
-    return static_cast<int>(count);
+    SetDeadline(services_.limits.idle);
+    WaitFor(Need::Readable, &Connection::Greet);
 }
 
-bool Connection::Flush() {
-    for (size_t sent = 0; sent < output_.size() && !broken_;) {
-        deadlineMilliseconds_ = SteadyMilliseconds() + kAllowanceMilliseconds;
-        const size_t size = std::min(output_.size() - sent, kLargestWriteBytes);
-        sent += std::max(0, Transfer(Direction::Out, output_.data() + sent, size));
+void Connection::Greet() {
+    services_.roster.Touch(place_);
+    if (!services_.tls) {
+        AwaitRequest();
+        return;
     }
-    output_.clear();
-    return !broken_ && requestBytes_ <= kAllowanceBytes;
+    tls_.reset(SSL_new(services_.tls));
+    if (!tls_ || SSL_set_fd(tls_.get(), socket_.native_handle()) != 1) {
+        Close();
+        return;
+    }
+    // The buffers of an idle connection are given back, which is most of what one costs.
+    SSL_set_mode(tls_.get(), SSL_MODE_RELEASE_BUFFERS | SSL_MODE_ENABLE_PARTIAL_WRITE |
+                                 SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    SSL_set_accept_state(tls_.get());
+    stage_ = Stage::Handshake;
+    SetDeadline(services_.limits.request);
+    Handshake();
 }
 
-int Connection::Transfer(Direction direction, char* bytes, size_t size) {
-    const bool reading = direction == Direction::In;
-    while (!broken_) {
-        if (secure_) {
-            ERR_clear_error();
-            const int count = reading ? SSL_read(tls_.get(), bytes, static_cast<int>(size))
-                                      : SSL_write(tls_.get(), bytes, static_cast<int>(size));
-            if (count > 0) return count;
-            const int want = SSL_get_error(tls_.get(), count);
-            broken_ = !(want == SSL_ERROR_WANT_READ && WaitFor(Direction::In)) &&
-                      !(want == SSL_ERROR_WANT_WRITE && WaitFor(Direction::Out));
-        } else {
-            const ssize_t count =
-                reading ? recv(socket_, bytes, size, 0) : send(socket_, bytes, size, MSG_NOSIGNAL);
-            if (count > 0) return static_cast<int>(count);
-            broken_ = count == 0 || errno != EAGAIN || !WaitFor(direction);
+void Connection::Handshake() {
+    ERR_clear_error();
+    const int result = SSL_do_handshake(tls_.get());
+    const Need need = result == 1 ? Need::Nothing : NeedAfterTls(result);
+    if (need != Need::Nothing) {
+        WaitFor(need, &Connection::Handshake);
+        return;
+    }
+    services_.roster.Touch(place_);
+    AwaitRequest();
+}
+
+void Connection::AwaitRequest() {
+    stage_ = Stage::Idle;
+    if (input_.empty()) {
+        // What an earlier request left behind is let go while the connection waits.
+        std::string().swap(input_);
+        SetDeadline(services_.limits.idle);
+    } else {
+        stage_ = Stage::Reading;
+        SetDeadline(services_.limits.request);
+    }
+    Read();
+}
+
+void Connection::Read() {
+    for (;;) {
+        if (const std::optional<Framing> framing = FrameRequest(input_)) {
+            if (framing->length > services_.limits.requestBytes) break;
+            closeAfter_ = framing->malformed;
+            Serve(framing->length);
+            return;
         }
+        if (input_.size() > services_.limits.requestBytes) break;
+        std::array<char, kReadBytes> bytes;
+        size_t received = 0;
+        const Need need = Receive(bytes.data(), bytes.size(), received);
+        if (need != Need::Nothing) {
+            WaitFor(need, &Connection::Read);
+            return;
+        }
+        services_.roster.Touch(place_);
+        if (stage_ == Stage::Idle) {
+            stage_ = Stage::Reading;
+            SetDeadline(services_.limits.request);
+        }
+        input_.append(bytes.data(), received);
     }
-    return -1;
+    Close();
 }
 
-bool Connection::WaitFor(Direction direction) const {
-    pollfd wanted{socket_, direction == Direction::In ? short{POLLIN} : short{POLLOUT}, 0};
-    const int64_t leftMilliseconds = deadlineMilliseconds_ - SteadyMilliseconds();
-    if (leftMilliseconds <= 0) return false;
-    const int ready = poll(&wanted, 1, static_cast<int>(leftMilliseconds));
-    return ready > 0 || (ready < 0 && errno == EINTR);
+void Connection::Serve(size_t length) {
+    stage_ = Stage::Serving;
+    // The server's own work has no deadline: it is carried out whole.
+    ++deadlineStamp_;
+    deadline_.cancel();
+    services_.roster.SetBusy(place_, true);
+    std::string request = input_.substr(0, length);
+    input_.erase(0, length);
+    services_.workers.Post([self = shared_from_this(), request = std::move(request)] {
+        Exchange::Answer answer;
+        try {
+            answer = self->services_.exchange.Respond(request);
+        } catch (const std::exception&) {
+            answer = {.closeAfter = true};
+        }
+        asio::post(self->executor_, [self, answer = std::move(answer)]() mutable {
+            self->Answer(std::move(answer.bytes), answer.closeAfter);
+        });
+    });
+}
+
+void Connection::Answer(std::string bytes, bool closeAfter) {
+    if (stage_ == Stage::Closed) return;
+    services_.roster.SetBusy(place_, false);
+    output_ = std::move(bytes);
+    sent_ = 0;
+    closeAfter_ |= closeAfter;
+    stage_ = Stage::Writing;
+    SetDeadline(services_.limits.write);
+    Write();
+}
+
+void Connection::Write() {
+    while (sent_ < output_.size()) {
+        size_t sent = 0;
+        const Need need =
+            Send(output_.data() + sent_, std::min(output_.size() - sent_, kLargestWriteBytes), sent);
+        if (need != Need::Nothing) {
+            WaitFor(need, &Connection::Write);
+            return;
+        }
+        sent_ += sent;
+        SetDeadline(services_.limits.write);
+    }
+    std::string().swap(output_);
+    if (closeAfter_) {
+        if (tls_) SSL_shutdown(tls_.get());
+        Close();
+        return;
+    }
+    services_.roster.Touch(place_);
+    AwaitRequest();
+}
+
+void Connection::Close() {
+    if (stage_ == Stage::Closed) return;
+    stage_ = Stage::Closed;
+    ++deadlineStamp_;
+    services_.roster.Leave(place_);
+    asio::error_code ignored;
+    deadline_.cancel();
+    socket_.close(ignored);
+}
+
+Connection::Need Connection::Receive(char* bytes, size_t size, size_t& received) {
+    if (tls_) {
+        ERR_clear_error();
+        const int count = SSL_read(tls_.get(), bytes, static_cast<int>(size));
+        received = static_cast<size_t>(std::max(count, 0));
+        return count > 0 ? Need::Nothing : NeedAfterTls(count);
+    }
+    for (;;) {
+        const ssize_t count = recv(socket_.native_handle(), bytes, size, 0);
+        if (count > 0) {
+            received = static_cast<size_t>(count);
+            return Need::Nothing;
+        }
+        if (count < 0 && errno == EINTR) continue;
+        return count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? Need::Readable : Need::End;
+    }
+}
+
+Connection::Need Connection::Send(const char* bytes, size_t size, size_t& sent) {
+    if (tls_) {
+        ERR_clear_error();
+        const int count = SSL_write(tls_.get(), bytes, static_cast<int>(size));
+        sent = static_cast<size_t>(std::max(count, 0));
+        return count > 0 ? Need::Nothing : NeedAfterTls(count);
+    }
+    for (;;) {
+        const ssize_t count = send(socket_.native_handle(), bytes, size, MSG_NOSIGNAL);
+        if (count > 0) {
+            sent = static_cast<size_t>(count);
+            return Need::Nothing;
+        }
+        if (count < 0 && errno == EINTR) continue;
+        return count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? Need::Writable : Need::End;
+    }
+}
+
+Connection::Need Connection::NeedAfterTls(int result) {
+    switch (SSL_get_error(tls_.get(), result)) {
+        case SSL_ERROR_WANT_READ: return Need::Readable;
+        case SSL_ERROR_WANT_WRITE: return Need::Writable;
+        default: return Need::End;
+    }
+}
+
+void Connection::WaitFor(Need need, Step then) {
+    if (need == Need::End) {
+        Close();
+        return;
+    }
+    const auto wait = need == Need::Readable ? asio::socket_base::wait_read : asio::socket_base::wait_write;
+    socket_.async_wait(wait, [self = shared_from_this(), then](const asio::error_code& error) {
+        if (!error && self->stage_ != Stage::Closed) (self.get()->*then)();
+    });
+}
+
+void Connection::SetDeadline(std::chrono::milliseconds allowance) {
+    const uint64_t stamp = ++deadlineStamp_;
+    deadline_.expires_after(allowance);
+    deadline_.async_wait([weak = weak_from_this(), stamp](const asio::error_code& error) {
+        const std::shared_ptr<Connection> self = weak.lock();
+        if (!error && self && self->deadlineStamp_ == stamp) self->Close();
+    });
 }
 
 }  // namespace lumaloo::server

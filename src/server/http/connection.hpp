@@ -1,47 +1,87 @@
 #pragma once
 
-#include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
+
+#define ASIO_NO_DEPRECATED
+#include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
+
+#include "server/http/limits.hpp"
+#include "server/http/roster.hpp"
 
 struct ssl_ctx_st;
 struct ssl_st;
 
 namespace lumaloo::server {
 
-/// Buffered reading and writing on a non-blocking socket, which stays the caller's to close. Each
-/// request has an allowance of time and of bytes, so no client can hold a thread or fill the memory.
-class Connection {
+class Exchange;
+class WorkerPool;
+
+/// What every connection of a port shares. It outlives them all.
+struct ConnectionServices {
+    ConnectionRoster& roster;
+    WorkerPool& workers;
+    const Exchange& exchange;
+    /// Null for plain HTTP.
+    ssl_ctx_st* tls = nullptr;
+    ConnectionLimits limits;
+};
+
+/// One client's connection, driven by readiness on its loop's thread, so that a client who is idle,
+/// slow or stuck holds no thread. Each stage has its deadline (ConnectionLimits). Only the answering
+/// runs on the workers.
+class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    /// With a TLS context, the first read makes the handshake.
-    Connection(int socket, ssl_ctx_st* tls);
+    Connection(asio::ip::tcp::socket socket, const ConnectionServices& services);
     ~Connection();
 
-    void BeginRequest();
-    /// Returns the number of bytes, or -1 once the peer has gone or the allowance is spent.
-    int Read(char* bytes, size_t size);
-    void Write(std::string_view bytes) { output_ += bytes; }
-    /// Sends what was written, and says whether the connection is good for another request.
-    bool Flush();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    /// Everything of a connection runs on the thread of this.
+    const asio::any_io_executor& Executor() const { return executor_; }
+    /// Once.
+    void Start();
 
 private:
-    enum class Direction { In, Out };
+    enum class Stage { Greeting, Handshake, Idle, Reading, Serving, Writing, Closed };
+    /// What a step on the socket needs before it can go on.
+    enum class Need { Nothing, Readable, Writable, End };
+    using Step = void (Connection::*)();
 
-    /// Moves at least one byte, waiting as long as the allowance lasts; otherwise returns -1.
-    int Transfer(Direction direction, char* bytes, size_t size);
-    bool WaitFor(Direction direction) const;
+    void Greet();
+    void Handshake();
+    void Read();
+    void Serve(size_t length);
+    void Answer(std::string bytes, bool closeAfter);
+    void Write();
+    void AwaitRequest();
+    void Close();
 
-    int socket_;
-    bool secure_;
+    /// Moves bytes through TLS or straight through the socket: how many, or what it needs first.
+    Need Receive(char* bytes, size_t size, size_t& received);
+    Need Send(const char* bytes, size_t size, size_t& sent);
+    Need NeedAfterTls(int result);
+    void WaitFor(Need need, Step then);
+    void SetDeadline(std::chrono::milliseconds allowance);
+
+    asio::ip::tcp::socket socket_;
+    const asio::any_io_executor executor_;
+    asio::steady_timer deadline_;
+    const ConnectionServices& services_;
     std::unique_ptr<ssl_st, void (*)(ssl_st*)> tls_;
-    std::array<char, 4096> input_;
-    std::string_view unread_;
+    ConnectionRoster::Place place_;
+    Stage stage_ = Stage::Greeting;
+    /// Bytes received and not yet answered: part of a request, or the start of the next ones.
+    std::string input_;
     std::string output_;
-    int64_t deadlineMilliseconds_ = 0;
-    size_t requestBytes_ = 0;
-    bool broken_ = false;
+    size_t sent_ = 0;
+    bool closeAfter_ = false;
+    /// Tells a deadline that has been replaced from the one in force.
+    uint64_t deadlineStamp_ = 0;
 };
 
 }  // namespace lumaloo::server

@@ -1,143 +1,127 @@
 #include "server/http/listener.hpp"
 
+#include <algorithm>
 #include <charconv>
-#include <chrono>
-#include <mutex>
-#include <set>
+#include <optional>
 #include <thread>
+#include <vector>
 
-#include <httplib.h>
+#include <asio/executor_work_guard.hpp>
+#include <asio/io_context.hpp>
+#include <asio/post.hpp>
+#include <sched.h>
 
 #include "server/http/connection.hpp"
+#include "server/http/worker_pool.hpp"
 
 namespace lumaloo::server {
 namespace {
 
-constexpr size_t kMostThreads = 64;
-constexpr size_t kLongestBodyBytes = 32 * 1024;
-constexpr size_t kLongestPathBytes = 256;
-constexpr auto kAcceptRetryDelay = std::chrono::milliseconds(10);
+using asio::ip::tcp;
+using namespace std::chrono_literals;
 
-/// Lets the library read and write through a connection of ours.
-class ConnectionStream : public httplib::Stream {
-public:
-    explicit ConnectionStream(Connection& connection) : connection_(connection) {}
+/// After a failed accept, such as one with no file left to open.
+constexpr auto kAcceptRetryDelay = 10ms;
+constexpr size_t kMostLoops = 4;
+constexpr size_t kLeastWorkers = 4, kMostWorkers = 64;
 
-    bool is_readable() const override { return true; }
-    bool is_writable() const override { return true; }
-    ssize_t read(char* bytes, size_t size) override { return connection_.Read(bytes, size); }
-    ssize_t write(const char* bytes, size_t size) override {
-        connection_.Write({bytes, size});
-        return static_cast<ssize_t>(size);
-    }
-    void get_remote_ip_and_port(std::string&, int&) const override {}
-    void get_local_ip_and_port(std::string&, int&) const override {}
-    socket_t socket() const override { return INVALID_SOCKET; }
-
-private:
-    Connection& connection_;
-};
-
-/// Keeps the library from unpacking, packing or cutting up bodies: nothing here needs that, and a small
-/// request could cost much memory through it.
-void Simplify(httplib::Request& request) {
-    for (const char* name : {"Content-Encoding", "Accept-Encoding", "Content-Type"})
-        request.headers.erase(name);
-    request.ranges.clear();
-    if (request.path.size() > kLongestPathBytes) request.path.clear();
+/// The cores that this process may run on.
+size_t Cores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0)
+        return std::max(1U, std::thread::hardware_concurrency());
+    return static_cast<size_t>(std::max(1, CPU_COUNT(&cores)));
 }
 
 }  // namespace
 
-/// The library parses requests and writes responses. Accepting and waiting are done here, because its
-/// own loop keeps a fixed pool of threads and cannot stop while a client holds a connection open.
-/// Its constructor makes the process ignore SIGPIPE, which writing through OpenSSL relies on.
-class Listener::Workers : private httplib::Server {
-public:
-    /// Returns the port that was taken, or -1.
-    int Bind(const std::string& host, int port) {
-        // The library's default would let two servers share a port without a word.
-        set_socket_options([](socket_t socket) {
-            const int yes = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+/// A loop of events for each thread, so that each connection is served on one thread only and needs no
+/// lock of its own. The first loop also accepts, and deals the connections out in turn.
+struct Listener::Loops {
+    Loops(ConnectionRoster& roster, ConnectionLimits limits, size_t loops, size_t mostWorkers)
+        : roster(roster), limits(limits), workers(mostWorkers) {
+        for (size_t i = 0; i < loops; ++i) {
+            asio::io_context& context = *contexts.emplace_back(std::make_unique<asio::io_context>(1));
+            // A loop with no connection yet must wait for one, not end.
+            keepRunning.push_back(asio::make_work_guard(context));
+        }
+    }
+
+    ~Loops() { Stop(); }
+
+    /// Returns the port that was taken.
+    int Bind(const std::string& host, uint16_t port) {
+        asio::io_context& context = *contexts.front();
+        asio::error_code error;
+        const auto found =
+            tcp::resolver(context).resolve(host, std::to_string(port), tcp::resolver::passive, error);
+        if (error || found.empty()) return -1;
+        const tcp::endpoint endpoint = found.begin()->endpoint();
+        acceptor.emplace(context);
+        // Alone, SO_REUSEADDR lets a stopped server's port be taken again at once, but never shared.
+        acceptor->open(endpoint.protocol(), error);
+        if (!error) acceptor->set_option(tcp::acceptor::reuse_address(true), error);
+        if (!error) acceptor->bind(endpoint, error);
+        if (!error) acceptor->listen(asio::socket_base::max_listen_connections, error);
+        const tcp::endpoint bound = error ? tcp::endpoint() : acceptor->local_endpoint(error);
+        return error ? -1 : bound.port();
+    }
+
+    void Start(ssl_ctx_st* tls, HttpHandler handler) {
+        exchange.emplace(std::move(handler));
+        services.emplace(ConnectionServices{roster, workers, *exchange, tls, limits});
+        retry.emplace(*contexts.front());
+        Accept();
+        for (const auto& context : contexts) threads.emplace_back([&context = *context] { context.run(); });
+    }
+
+    void Accept() {
+        asio::io_context& next = *contexts[dealt++ % contexts.size()];
+        acceptor->async_accept(next, [this](const asio::error_code& error, tcp::socket socket) {
+            if (error == asio::error::operation_aborted) return;
+            if (error) {
+                retry->expires_after(kAcceptRetryDelay);
+                retry->async_wait([this](const asio::error_code& waited) {
+                    if (!waited) Accept();
+                });
+                return;
+            }
+            auto connection = std::make_shared<Connection>(std::move(socket), *services);
+            asio::post(connection->Executor(), [connection] { connection->Start(); });
+            Accept();
         });
-        set_tcp_nodelay(true);
-        const int bound = port == 0 ? bind_to_any_port(host) : bind_to_port(host, port) ? port : -1;
-        return bound > 0 && ::listen(svr_sock_, SOMAXCONN) == 0 ? bound : -1;
     }
 
-    void Start(ssl_ctx_st* tls, const Listener::Handler& handler) {
-        const auto respond = [handler](const httplib::Request& request, httplib::Response& response) {
-            const HttpReply reply = handler({request.method == "POST", request.path, request.params,
-                                             request.get_header_value("token"), request.body});
-            response.status = static_cast<int>(reply.status);
-            response.set_content(reply.body, reply.contentType);
-        };
-        Get(".*", respond);
-        Post(".*", respond);
-        set_payload_max_length(kLongestBodyBytes);
-        set_default_headers({{"Cache-Control", "no-store"}});
-        tls_ = tls;
-        const std::lock_guard lock(mutex_);
-        AddThread();
-    }
-
+    /// The loops end first, so that nothing runs on them; then the answers in progress are finished;
+    /// then the loops are dropped with every connection that they hold.
     void Stop() {
-        {
-            const std::lock_guard lock(mutex_);
-            if (stopping_.exchange(true)) return;
-            shutdown(svr_sock_, SHUT_RDWR);
-            for (const int socket : open_) shutdown(socket, SHUT_RDWR);
-        }
-        for (std::thread& thread : threads_) thread.join();
-        close(svr_sock_.exchange(INVALID_SOCKET));
+        if (stopped) return;
+        stopped = true;
+        keepRunning.clear();
+        for (const auto& context : contexts) context->stop();
+        for (std::thread& thread : threads) thread.join();
+        workers.Stop();
+        retry.reset();
+        acceptor.reset();
+        contexts.clear();
     }
 
-private:
-    void AddThread() {
-        threads_.emplace_back([this] {
-            while (!stopping_) AcceptOne();
-        });
-    }
-
-    void AcceptOne() {
-        const int socket = accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (socket < 0) {
-            if (!stopping_) std::this_thread::sleep_for(kAcceptRetryDelay);
-            return;
-        }
-        if (Admit(socket)) Converse(socket);
-        const std::lock_guard lock(mutex_);
-        open_.erase(socket);
-        close(socket);
-    }
-
-    bool Admit(int socket) {
-        const std::lock_guard lock(mutex_);
-        if (stopping_) return false;
-        open_.insert(socket);
-        if (open_.size() == threads_.size() && threads_.size() < kMostThreads) AddThread();
-        return true;
-    }
-
-    void Converse(int socket) {
-        Connection connection(socket, tls_);
-        ConnectionStream stream(connection);
-        for (bool closed = false; !closed;) {
-            connection.BeginRequest();
-            const bool served = process_request(stream, false, closed, Simplify);
-            if (!connection.Flush() || !served) return;
-        }
-    }
-
-    ssl_ctx_st* tls_ = nullptr;
-    std::mutex mutex_;
-    std::atomic<bool> stopping_ = false;
-    std::vector<std::thread> threads_;
-    std::set<int> open_;
+    ConnectionRoster& roster;
+    const ConnectionLimits limits;
+    std::vector<std::unique_ptr<asio::io_context>> contexts;
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> keepRunning;
+    std::optional<tcp::acceptor> acceptor;
+    std::optional<asio::steady_timer> retry;
+    WorkerPool workers;
+    std::optional<Exchange> exchange;
+    std::optional<ConnectionServices> services;
+    std::vector<std::thread> threads;
+    size_t dealt = 0;
+    bool stopped = false;
 };
 
-Listener::Listener(const std::string& address) : workers_(std::make_unique<Workers>()) {
+Listener::Listener(const std::string& address, ConnectionRoster& roster, ConnectionLimits limits) {
     const size_t colon = address.rfind(':');
     const char* end = address.data() + address.size();
     uint16_t port = 0;
@@ -147,8 +131,11 @@ Listener::Listener(const std::string& address) : workers_(std::make_unique<Worke
     }
     host_ = address.substr(0, colon);
     if (host_.starts_with('[') && host_.ends_with(']')) host_ = host_.substr(1, host_.size() - 2);
-    port_ = workers_->Bind(host_, port);
-    if (port_ < 0) throw std::runtime_error("cannot listen on " + address);
+    const size_t cores = Cores();
+    loops_ = std::make_unique<Loops>(roster, limits, std::clamp<size_t>(cores / 2, 1, kMostLoops),
+                                     std::clamp(2 * cores, kLeastWorkers, kMostWorkers));
+    port_ = loops_->Bind(host_, port);
+    if (port_ <= 0) throw std::runtime_error("cannot listen on " + address);
 }
 
 Listener::~Listener() {
@@ -156,11 +143,11 @@ Listener::~Listener() {
 }
 
 void Listener::Start(ssl_ctx_st* tls, Handler handler) {
-    workers_->Start(tls, handler);
+    loops_->Start(tls, std::move(handler));
 }
 
 void Listener::Stop() {
-    workers_->Stop();
+    loops_->Stop();
 }
 
 }  // namespace lumaloo::server

@@ -1,23 +1,26 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "server/http/message.hpp"
+#include "server/http/exchange.hpp"
+#include "server/http/limits.hpp"
 
 struct ssl_ctx_st;
 
 namespace lumaloo::server {
 
-/// One port that speaks HTTP. It rests on a single thread and starts more as connections overlap.
+class ConnectionRoster;
+
+/// One port that speaks HTTP. A few threads wait on every connection at once; the answers are worked
+/// out on a pool of its own, which starts threads only as requests overlap.
 class Listener {
 public:
-    /// Runs on several threads at once.
-    using Handler = std::function<HttpReply(const HttpCall&)>;
+    using Handler = HttpHandler;
 
-    /// Takes the port of "HOST:PORT", or throws a std::runtime_error.
-    explicit Listener(const std::string& address);
+    /// Takes the port of "HOST:PORT", or throws a std::runtime_error. Its connections count on the
+    /// roster, which must outlive it.
+    Listener(const std::string& address, ConnectionRoster& roster, ConnectionLimits limits = {});
     ~Listener();
 
     const std::string& Host() const { return host_; }
@@ -25,15 +28,15 @@ public:
 
     /// Without a TLS context the port speaks plain HTTP.
     void Start(ssl_ctx_st* tls, Handler handler);
-    /// Cuts every connection, and returns when no handler runs any more.
+    /// Cuts every connection at once, and returns when no handler runs any more.
     void Stop();
 
 private:
-    class Workers;
+    struct Loops;
 
     std::string host_;
     int port_ = 0;
-    std::unique_ptr<Workers> workers_;
+    std::unique_ptr<Loops> loops_;
 };
 
 }  // namespace lumaloo::server

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+
+namespace lumaloo::server {
+
+/// Files that the process may need beside its connections: the database and its journal, the ports,
+/// the loops' own, and those of the game when the server runs inside it.
+inline constexpr size_t kFilesBesideConnections = 256;
+
+/// Raises the soft limit on open files, as far as the hard one allows, so that this many connections fit
+/// beside the rest. Returns how many do.
+size_t MakeRoomForConnections(size_t connections);
+
+}  // namespace lumaloo::server
