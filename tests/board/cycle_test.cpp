@@ -1,6 +1,7 @@
 // How a level begins, is decided and ends.
 
 #include "board/ports/board_guide.hpp"
+#include "board/ports/booster_bar.hpp"
 #include "board/ports/welfare_offer.hpp"
 #include "board/rules/production.hpp"
 #include "board_test.hpp"
@@ -155,14 +156,23 @@ TEST_F(Cycle, ATimedLevelRunsToItsEndAndWaitsForTheMoveUnderWay) {
     EXPECT_TRUE(CurrentOutcome().won);
 }
 
-TEST_F(Cycle, ABoosterThatComesTooLateDoesNotUndoTheDecision) {
+TEST_F(Cycle, ABoosterThatComesTooLateDoesNotUndoTheDecisionAndIsGivenBack) {
+    struct Bar : BoosterBar, Tracked {
+        void GiveBack(EquipEffectType effect, const EventArgs& /*args*/) override {
+            givenBack.push_back(effect);
+        }
+        std::vector<EquipEffectType> givenBack;
+    } bar;
+    Provided<BoosterBar>::Lend(bar);
     Start(kOneMove, {{Row::ID_MOVELIMITED_NUM, "3"}});
     EventManager::Instance().Fire(EventDefine::desStep);
     Step();
     EXPECT_EQ(Limit(), 0);
     Boost(EventDefine::Hammer, Cell{0, 0});
+    Boost(EventDefine::ResetItem);
     EXPECT_EQ(MissionManager::Instance().completedScore, 0);
     EXPECT_EQ(OpenPage(), "DefeatedController");
+    EXPECT_EQ(bar.givenBack, (std::vector{EquipEffectType::Hammer, EquipEffectType::ResetItem}));
 }
 
 TEST_F(Cycle, TheLastChanceIsOfferedOnceAtFiveMoves) {

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "level/boosters/equip_manager.hpp"
 #include "level_screen_test.hpp"
 #include "ui/templates/templates.hpp"
 #include "ui/text/label.hpp"
@@ -83,6 +84,40 @@ TEST_F(BoostersTest, ASelectionIsCancelledOrReplacedForFreeAndRefusedInMidMove) 
     EXPECT_EQ(Held(EquipEnumID::Hammer), 2);
     EXPECT_EQ(Held(EquipEnumID::RowColEliminate), 2);
     EXPECT_EQ(Held(EquipEnumID::ResetItem), 1);
+}
+
+TEST_F(BoostersTest, ABoosterThatReachesTheBoardInMidMoveGoesBackWhereItCameFrom) {
+    constexpr Cell kCorner{8, 8};
+    EquipManager& boosters = EquipManager::Instance();
+    const struct {
+        EquipEnumID booster;
+        int wonInLevel;
+        std::function<void()> use;
+    } cases[] = {
+        {EquipEnumID::Hammer, 0, [&] { boosters.UseHammer(PieceAt(kCorner)); }},
+        {EquipEnumID::Hammer, 1, [&] { boosters.UseHammer(PieceAt(kCorner)); }},
+        {EquipEnumID::RowColEliminate, 0, [&] { boosters.UseBombCol(PieceAt(kCorner)); }},
+        {EquipEnumID::Exchange, 1,
+         [&] { boosters.UseExchangeEle(PieceAt(kCorner), PieceAt(kCorner + kDown)); }},
+        {EquipEnumID::ResetItem, 0, [&] { boosters.UseResetItem(); }},
+    };
+    for (const auto& [booster, wonInLevel, use] : cases) {
+        SCOPED_TRACE(fmt::format("booster {}, {} won in the level", static_cast<int>(booster), wonInLevel));
+        Play(fmt::format("level {}", kMoveLevel));
+        Save().SetEquipNum(EquipEnumID::BomEffect, 1);
+        Save().SetEquipNum(booster, 2);
+        Save().SetEquipTmpNum(booster, wonInLevel);
+        Play("tap Bomb");
+        Touch(kMiddle);
+        driver->WaitUntil([] { return EliminatePlayer::Current().eliminatingCount > 0; }, "the strike");
+
+        // The bar refuses in mid-move, but an event fired just before a move starts arrives like this.
+        use();
+        EXPECT_EQ(Held(booster) + Save().GetEquipTmpNum(booster), 1 + wonInLevel);
+        Play("until procedure 3\nwait 1\nexpect procedure 3");
+        EXPECT_EQ(Held(booster), 2);
+        EXPECT_EQ(Save().GetEquipTmpNum(booster), wonInLevel);
+    }
 }
 
 TEST_F(BoostersTest, ThoseWonInTheLevelShowInBlueAndGoFirst) {

@@ -1,3 +1,4 @@
+#include "board/cycle/states/waiting_state.hpp"
 #include "level/guide/guide_manager.hpp"
 #include "level/hud/level_hud.hpp"
 #include "level_screen_test.hpp"
@@ -95,6 +96,18 @@ TEST_F(HudTest, ARestartInMidMoveLeavesNothingBehind) {
     Play("until visible ReadyGo");
     EliminatePlayer::Current().ReStartLevel();
     Play("expect hidden ReadyGo\nuntil visible GoalBanner\nuntil visible Story");
+}
+
+TEST_F(HudTest, AFinishedVideoWhileTheBoardWaitsShowsThirtySecondsOrFiveMovesMore) {
+    for (const auto& [level, more] : {std::pair{kMoveLevel, 5}, std::pair{kTimedLevel, 30}}) {
+        Play(fmt::format("level {}", level));
+        auto& waiting = dynamic_cast<EliminateProcedureWaitingForInput&>(
+            *EliminatePlayer::Current().GetEliminateProcedureManager().GetActiveProcedure());
+        const int limit = Limit();
+        waiting.OnPlayDone();
+        EXPECT_EQ(Limit(), limit + more) << level;
+        Play(fmt::format("expect text Limit/Number {}", limit + more));
+    }
 }
 
 TEST_F(HudTest, TheStoryBlocksPlayUntilItsLastLineIsTappedAway) {

@@ -1,4 +1,5 @@
-// What the booster events do to the move cycle. Nothing here spends or counts a booster.
+// What the booster events do to the move cycle. Nothing here spends or counts a booster; one whose event
+// the board cannot take goes back to the bar.
 
 #include "board/cycle/eliminate_player.hpp"
 #include "board/goals/mission_manager.hpp"
@@ -27,10 +28,12 @@ void EliminatePlayer::RegisterBoosters() {
     bus.RegisterEventHandler(EventDefine::BombEffect, {this, &EliminatePlayer::UseBombEffect});
 }
 
-// The bar offers these only while the board waits, but an event is handled a frame later, when the level
-// may have been decided or restarted.
+// The bar offers these only while the board waits, but an event is handled at the board's next update.
+// By then an event before it may have started a move, or the level may have been decided, left or
+// restarted. The booster has already been spent, and a piece aimed at may have fallen elsewhere, so the
+// player gets the booster back rather than a strike later on a board that has changed.
 void EliminatePlayer::ApplyBooster(EquipEffectType effect, const EventArgs& pieces) {
-    if (!WaitsForInput()) return;
+    if (!WaitsForInput()) return BoosterBar::Current().GiveBack(effect, pieces);
     UIEliminateItemView& first = pieces.Object<UIEliminateItemView>(0);
     if (effect == EquipEffectType::Exchange) useEquipSelectOtherItem = pieces.Object<UIEliminateItemView>(1);
     useEquipSelectItem = first;
@@ -62,9 +65,9 @@ void EliminatePlayer::ExchangeEle(EventDefine, const EventArgs& args) {
     ApplyBooster(EquipEffectType::Exchange, args);
 }
 
-void EliminatePlayer::UseResetItem() {
-    if (WaitsForInput())
-        m_ProcedureManager.ChangProcedure(EliminateProcedureType::EliminateProcedureEquipReset);
+void EliminatePlayer::UseResetItem(EventDefine, const EventArgs& args) {
+    if (!WaitsForInput()) return BoosterBar::Current().GiveBack(EquipEffectType::ResetItem, args);
+    m_ProcedureManager.ChangProcedure(EliminateProcedureType::EliminateProcedureEquipReset);
 }
 
 void EliminatePlayer::UseStep() {

@@ -82,7 +82,7 @@ private:
     void UseBombCol(EventDefine type, const EventArgs& args);
     void UseBombEffect(EventDefine type, const EventArgs& args);
     void ExchangeEle(EventDefine type, const EventArgs& args);
-    void UseResetItem();
+    void UseResetItem(EventDefine type, const EventArgs& args);
     void UseStep();
     void UsedesStep();
     void Useadd_time_30s();

@@ -6,6 +6,7 @@
 
 namespace lumaloo {
 
+class EventArgs;
 class SceneObject;
 class UIEliminateItemView;
 
@@ -37,10 +38,13 @@ public:
     /// The row or column booster has been used: the base bar comes back.
     virtual void UsedCompleted() {}
 
-    /// Spends one booster and queues its event, whose arguments are `Ref<UIEliminateItemView>`s.
-    /// The effect is Hammer, BombRow, BombCol, BomEffect or Bomb_SameCor.
+    /// Spends one booster and queues its event, whose arguments are `Ref<UIEliminateItemView>`s and
+    /// then whatever `GiveBack` needs. The effect is Hammer, BombRow, BombCol, BomEffect or Bomb_SameCor.
     virtual void UseOnPiece(EquipEffectType /*effect*/, UIEliminateItemView& /*piece*/) {}
     virtual void UseExchangeEle(UIEliminateItemView& /*first*/, UIEliminateItemView& /*second*/) {}
+    /// The board could not take the event of a booster that has been spent, and hands back its effect
+    /// and its arguments as they were fired. The booster is given back.
+    virtual void GiveBack(EquipEffectType /*effect*/, const EventArgs& /*args*/) {}
     /// Shows the booster at work on a piece's object, and tells after how many seconds it strikes.
     virtual float PlayAnimation(EquipEffectType /*effect*/, SceneObject& /*target*/) { return 0; }
 

@@ -31,6 +31,11 @@ public:
         ThrowMissing(typeid(T).name());
     }
 
+    template <class T>
+    bool Is() const {
+        return std::any_cast<T>(&value_) != nullptr;
+    }
+
     /// Whether it is a handle whose object no longer exists.
     bool Gone() const { return gone_ && gone_(); }
 
@@ -50,6 +55,11 @@ public:
     template <class T>
     const T& Get(size_t index) const {
         return values_.at(index).As<T>();
+    }
+    /// Whether the last argument is a T. False when there is none.
+    template <class T>
+    bool LastIs() const {
+        return !values_.empty() && values_.back().Is<T>();
     }
     /// The object that was passed as a Ref<T> or a T*.
     template <class T>

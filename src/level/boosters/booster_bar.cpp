@@ -165,6 +165,11 @@ void UIEquipController::UseExchangeEle(UIEliminateItemView& first, UIEliminateIt
     EquipManager::Instance().UseExchangeEle(first, second);
 }
 
+void UIEquipController::GiveBack(EquipEffectType effect, const EventArgs& args) {
+    EquipManager::Instance().GiveBack(effect, args);
+    UpdateEquipNumUI();
+}
+
 float UIEquipController::PlayAnimation(EquipEffectType effect, SceneObject& target) {
     return EquipManager::Instance().PlayAnimation(effect, target);
 }

@@ -36,6 +36,7 @@ public:
     void UsedCompleted() override { ShowRowOrColumnMenu(false); }
     void UseOnPiece(EquipEffectType effect, UIEliminateItemView& piece) override;
     void UseExchangeEle(UIEliminateItemView& first, UIEliminateItemView& second) override;
+    void GiveBack(EquipEffectType effect, const EventArgs& args) override;
     float PlayAnimation(EquipEffectType effect, SceneObject& target) override;
     SceneObject* ButtonAt(int index) override;
     SceneObject* LeftChoice() override;

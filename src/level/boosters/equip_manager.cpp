@@ -9,9 +9,25 @@
 namespace lumaloo {
 namespace {
 
-void Spend(EquipEnumID booster, EventDefine event, EventArgs pieces = {}) {
-    if (LocalDataBase::Instance().DecreaseEquipNum(booster, 1))
-        EventManager::Instance().Fire(event, std::move(pieces));
+template <class... Pieces>
+void Spend(EquipEnumID booster, EventDefine event, Pieces*... pieces) {
+    LocalDataBase& save = LocalDataBase::Instance();
+    const bool wonInLevel = save.GetEquipTmpNum(booster) > 0;
+    if (save.DecreaseEquipNum(booster, 1)) EventManager::Instance().Fire(event, pieces..., wonInLevel);
+}
+
+/// Invalid for the effects that do not wait on the board.
+EquipEnumID BoosterOf(EquipEffectType effect) {
+    switch (effect) {
+        case EquipEffectType::Hammer: return EquipEnumID::Hammer;
+        case EquipEffectType::ResetItem: return EquipEnumID::ResetItem;
+        case EquipEffectType::Exchange: return EquipEnumID::Exchange;
+        case EquipEffectType::BombRow:
+        case EquipEffectType::BombCol: return EquipEnumID::RowColEliminate;
+        case EquipEffectType::BomEffect: return EquipEnumID::BomEffect;
+        case EquipEffectType::Bomb_SameCor: return EquipEnumID::Bomb_SameCor;
+        default: return EquipEnumID::Invalid;
+    }
 }
 
 /// Empty for a booster that has none.
@@ -28,27 +44,27 @@ std::string_view AnimationOf(EquipEffectType effect) {
 }  // namespace
 
 void EquipManager::UseHammer(UIEliminateItemView& piece) {
-    Spend(EquipEnumID::Hammer, EventDefine::Hammer, {&piece});
+    Spend(EquipEnumID::Hammer, EventDefine::Hammer, &piece);
 }
 
 void EquipManager::UseBombRow(UIEliminateItemView& piece) {
-    Spend(EquipEnumID::RowColEliminate, EventDefine::BombRow, {&piece});
+    Spend(EquipEnumID::RowColEliminate, EventDefine::BombRow, &piece);
 }
 
 void EquipManager::UseBombCol(UIEliminateItemView& piece) {
-    Spend(EquipEnumID::RowColEliminate, EventDefine::BombCol, {&piece});
+    Spend(EquipEnumID::RowColEliminate, EventDefine::BombCol, &piece);
 }
 
 void EquipManager::UseBomEffect(UIEliminateItemView& piece) {
-    Spend(EquipEnumID::BomEffect, EventDefine::BombEffect, {&piece});
+    Spend(EquipEnumID::BomEffect, EventDefine::BombEffect, &piece);
 }
 
 void EquipManager::UseBomb_SameCor(UIEliminateItemView& piece) {
-    Spend(EquipEnumID::Bomb_SameCor, EventDefine::Bomb_SameCor, {&piece});
+    Spend(EquipEnumID::Bomb_SameCor, EventDefine::Bomb_SameCor, &piece);
 }
 
 void EquipManager::UseExchangeEle(UIEliminateItemView& first, UIEliminateItemView& second) {
-    Spend(EquipEnumID::Exchange, EventDefine::Exchange, {&first, &second});
+    Spend(EquipEnumID::Exchange, EventDefine::Exchange, &first, &second);
 }
 
 void EquipManager::UseStepEquip() {
@@ -65,6 +81,18 @@ void EquipManager::UseResetItem() {
 
 void EquipManager::UsedesStep() {
     EventManager::Instance().Fire(EventDefine::desStep);
+}
+
+void EquipManager::GiveBack(EquipEffectType effect, const EventArgs& args) {
+    // An event that was not fired here has spent nothing.
+    const EquipEnumID booster = BoosterOf(effect);
+    if (booster == EquipEnumID::Invalid || !args.LastIs<bool>()) return;
+    LocalDataBase& save = LocalDataBase::Instance();
+    if (args.Get<bool>(args.Count() - 1)) {
+        save.AddEquipTmpNum(booster, 1);
+    } else {
+        save.AddEquipNum(booster, 1);
+    }
 }
 
 float EquipManager::PlayAnimation(EquipEffectType effect, const SceneObject& target) {

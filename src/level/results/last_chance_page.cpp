@@ -80,6 +80,7 @@ void BeforeDefeatedController::CostRuby() {
 }
 
 void BeforeDefeatedController::OnOkBtn() {
+    if (!RubyShopController::CanBuy(currentTabRubyID)) return;
     PayMoney(*this, currentTabRubyID, [page = Ref(this)](int /*tabId*/) {
         if (page) page->BuyTimesOkCostMoney();
     });

@@ -40,8 +40,7 @@ void RubyShopController::ListOffers() {
 }
 
 void RubyShopController::BuyPack(Component& buyer, int tabId) {
-    if (GetProductIDByTabID(tabId).empty())
-        return BoxManager::Instance().ShowMessageTip("本渠道不支持购买砖石");
+    if (!CanBuy(tabId)) return;
     const Tab_Rubyshop& pack = Required(TableManager::GetRubyshopByID(tabId));
     Log::Warning("start buy:{} num:{}", pack.Detial(), pack.GetNum());
     PayMoney(buyer, tabId, OnBuyRubyLocal);
@@ -62,6 +61,12 @@ void RubyShopController::OnBuyRubyLocal(int tabId) {
 
 std::string RubyShopController::GetProductIDByTabID(int tabId) {
     return SDKObjecty::ProductIdOf(tabId);
+}
+
+bool RubyShopController::CanBuy(int tabId) {
+    if (!GetProductIDByTabID(tabId).empty()) return true;
+    BoxManager::Instance().ShowMessageTip("本渠道不支持购买砖石");
+    return false;
 }
 
 int RubyShopController::GetTabIDByProductID(std::string_view productId) {

@@ -37,6 +37,8 @@ public:
 
     /// Empty when the store has no product for the tab.
     static std::string GetProductIDByTabID(int tabId);
+    /// Whether the store has a product for the tab. When it has none, a box tells the player so.
+    static bool CanBuy(int tabId);
     /// -1 for an unknown product.
     static int GetTabIDByProductID(std::string_view productId);
 

@@ -1,6 +1,7 @@
 #include "board/cycle/eliminate_player.hpp"
 #include "board/goals/mission_manager.hpp"
 #include "engine/core/clock.hpp"
+#include "foundation/pages/page_manager.hpp"
 #include "foundation/save/local_save.hpp"
 #include "native/store/store_callback.hpp"
 #include "native/store/store_purchase.hpp"
@@ -131,6 +132,19 @@ TEST_F(RoadTest, TheLastChanceAsksForThirtyDiamondsAndTakesTwentyNine) {
             tap Offers/Diamonds
             expect page DefeatedController
             expect pref DataNumzhuanshi 29)");
+}
+
+TEST_F(RoadTest, TheLastChanceForMoneyAsksTheStoreForNothingWithoutAProduct) {
+    WriteLevels(1);
+    ArriveAt(1);
+    Play("level 1\nopen BeforeDefeatedController\nexpect hidden Offers/Money");
+    // A tap that reaches the hidden offer all the same is turned away, as in the shop.
+    PageManager::Instance().CurrentPage()->Object().Child("Dialog/Offers/Money").SetActive(true);
+    Play(R"(tap Offers/Money
+            expect box 本渠道不支持购买砖石
+            tap MessageTipBox/Dialog/Ok
+            expect page BeforeDefeatedController)");
+    EXPECT_FALSE(NativeCallback::Instance().m_BuySuccess);
 }
 
 TEST_F(RoadTest, TheLastChanceBuysTheProductOfTheLevelsLimit) {

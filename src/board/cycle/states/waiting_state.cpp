@@ -17,6 +17,8 @@ namespace {
 constexpr int kHintSeconds = 10;
 constexpr int kLastChanceSeconds = 10;
 constexpr int kLastChanceMoves = 5;
+constexpr int kVideoSeconds = 30;
+constexpr int kVideoMoves = 5;
 
 void OfferLastChance() {
     LevelData& level = LevelData::Instance();
@@ -58,6 +60,10 @@ void EliminateProcedureWaitingForInput::Update(float deltaTime) {
     // its goals met that level is won.
     if (MissionManager::Instance().limitAmount <= 0) Player().Decide();
     StepBoosterTutorial();
+}
+
+void EliminateProcedureWaitingForInput::OnPlayDone() {
+    MissionManager::Instance().ChangeLimit(LevelData::Instance().IsTimed() ? kVideoSeconds : kVideoMoves);
 }
 
 void EliminateProcedureWaitingForInput::CheckHint(float deltaTime) {
