@@ -148,6 +148,29 @@ TEST_F(WalletAnswers, SlotsFollowAnOptionListOfAnyLength) {
     EXPECT_EQ(Notice(), "请等待页面加载完成！");
 }
 
+TEST_F(WalletAnswers, AUsedUpAmountNeverLooksChosen) {
+    // What a slot shows: the frame and tick of the chosen one (*), open (o), used up (x) or hidden (-).
+    // Each fill follows the last on the same page, and some slots are first shown used up.
+    const std::pair<std::vector<int>, std::string> fills[] = {
+        {{0, 0, 2}, "xx*-----"},
+        {{1}, "*-------"},
+        {{2, 0, 0, 1}, "*xxo----"},
+        {{0, 0, 0, 0, 0}, "xxxxx---"},
+    };
+    for (const auto& [timesLeft, expected] : fills) {
+        Open("TiXianController", {kWallet, kLogin, Options(timesLeft)});
+        std::string shown;
+        for (const Toggle* slot : At("TiXianContent").AllInChildren<Toggle>()) {
+            const SceneObject& object = slot->Object();
+            const bool framed = object.Child("Chosen").Visible();
+            EXPECT_EQ(object.Child("Mark").Visible(), framed);
+            EXPECT_EQ(slot->Value(), framed && object.Visible());
+            shown += !object.Visible() ? '-' : framed ? '*' : slot->Interactable() ? 'o' : 'x';
+        }
+        EXPECT_EQ(shown, expected);
+    }
+}
+
 TEST_F(WalletAnswers, OnlyAWaitingBillCanBeClaimedAndAShorterListLeavesNoRows) {
     Open("LiuChengController",
          {Listing({Order(1, "待领取"), Order(2, ""), Order(3, "提现成功"), Order(4, "已领取"),
