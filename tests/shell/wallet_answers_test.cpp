@@ -271,6 +271,29 @@ TEST_F(WalletAnswers, TheProfileAsksForAnUpgradeOnlyWithMoreFriendsAndMendsZeroA
     EXPECT_EQ(TextAt("Details/Subsidies/Panel/PageBtns/PageLabel"), "第1/2页");
 }
 
+TEST_F(WalletAnswers, AFirstPageThatFailsOrIsEmptyClearsTheRows) {
+    Open("WoDeController", {Success("{}"), kWallet, kLogin});
+    const std::string firstPage = Listing({R"({"memo":"a"})", R"({"memo":"b"})"});
+    const std::string secondPage = Success(R"({"current_page":2,"last_page":2,"data":[{"memo":"c"}]})");
+    Click("Subsidy", {firstPage});
+    const auto shown = [] {
+        std::string list;
+        for (const SceneObject* row : At("Details/Subsidies/Panel/DataList").Children())
+            if (row->Visible()) list += row->Child("Label").Get<Label>().Text();
+        if (At("Details/Subsidies/Panel/NoData").Visible()) list += "(none)";
+        return list + " " + TextAt("Details/Subsidies/Panel/PageBtns/PageLabel");
+    };
+    EXPECT_EQ(shown(), "ab 第1/2页");
+    for (const std::vector<std::string>& answer : {std::vector<std::string>{}, {Listing({})}}) {
+        Click("Details/Subsidies/Panel/PageBtns/Next", {secondPage});
+        EXPECT_EQ(shown(), "c 第2/2页");
+        Click("Details/Subsidies/Panel/PageBtns/Home", answer);
+        EXPECT_EQ(shown(), "(none) ");
+        Click("Details/Subsidies/Panel/PageBtns/Home", {firstPage});
+        EXPECT_EQ(shown(), "ab 第1/2页");
+    }
+}
+
 TEST_F(WalletAnswers, TheOlderPagesConvertAndWithdrawEachInItsOwnWay) {
     GameData::Instance().userInfos = ReadRecord<S_UserInfoExtends>(kWallet);
     GameData::Instance().s_AutoLogin = ReadRecord<S_AutoLogin>(kLogin);
