@@ -20,7 +20,6 @@ namespace lumaloo {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// A phone that only notes what it is asked.
@@ -96,10 +95,11 @@ public:
         return Click(fmt::format("DanJuPanel/Scroll View/UIGrid/{}/LingJiangBtn", Rows().ChildAt(row).name),
                      {reply});
     }
-    std::vector<std::string> PhoneSays(const std::string& result) {
+    std::vector<std::string> PhoneSays(const std::string& result, const std::string& package) {
         return Answer({}, [&] {
-            JavaMessages::Instance().Send("DanJuPanel", "AndroidCallVantorCallBackDanJuResult",
-                                          R"({"result":")" + result + "\"}");
+            JavaMessages::Instance().Send(
+                "DanJuPanel", "AndroidCallVantorCallBackDanJuResult",
+                fmt::format(R"({{"result":"{}","package_info":"{}"}})", result, package));
         });
     }
 
@@ -202,18 +202,28 @@ TEST_F(WalletAnswers, OnlyCodeOneWithDataStartsAConfirmation) {
     EXPECT_EQ(phone.Count("GetCash"), 0);
 }
 
-TEST_F(WalletAnswers, AConfirmationSynchronisesItsOwnBillOnItsOwnPanel) {
+TEST_F(WalletAnswers, AnAnswerSynchronisesTheBillOfItsPackageOnThePanelThatAsked) {
     const std::string orders = Listing({Order(11, "待领取"), Order(22, "待领取"), Order(33, "待领取")});
     Open("TiXianController", {kWallet, kLogin, Options({1}), orders});
     Open("LiuChengController", {orders});
-    for (const int row : {0, 1, 2}) Claim(row, Success(fmt::format(R"({{"id":{}}})", 11 * (row + 1))));
+    for (const int row : {0, 1, 2}) {
+        const int bill = 11 * (row + 1);
+        Claim(row, Success(fmt::format(R"({{"id":{},"package_info":"sim.{}"}})", bill, bill)));
+    }
     EXPECT_EQ(phone.Count("GetCash"), 3);
+    const auto synchronised = [&](const char* result, const char* package) {
+        const std::vector<std::string> sent = PhoneSays(result, package);
+        if (sent.empty()) return 0;
+        EXPECT_THAT(sent, ElementsAre("Wxnotify/tixiansynchronization"));
+        return static_cast<int>(Json::Parse(api.sent.at(0).json)["id"].AsInteger());
+    };
 
-    EXPECT_THAT(PhoneSays("success"), ElementsAre("Wxnotify/tixiansynchronization"));
-    EXPECT_THAT(api.sent.at(0).json, HasSubstr(R"("id":11)"));
-    EXPECT_THAT(PhoneSays("cancel"), IsEmpty());
-    EXPECT_THAT(PhoneSays("success"), ElementsAre("Wxnotify/tixiansynchronization"));
-    EXPECT_THAT(api.sent.at(0).json, HasSubstr(R"("id":33)"));
+    // The answer for the first bill is lost on the way, and the second is answered.
+    EXPECT_EQ(synchronised("success", "sim.22"), 22);
+    EXPECT_EQ(synchronised("cancel", "sim.33"), 0);
+    EXPECT_EQ(synchronised("success", "sim.22"), 0) << "answered already";
+    EXPECT_EQ(synchronised("success", "sim.44"), 0) << "never asked for";
+    EXPECT_EQ(synchronised("success", "sim.11"), 11) << "late, but still its own";
 }
 
 TEST_F(WalletAnswers, BindingCountsItsWaitToTheSecondAndTellsOfFailures) {
