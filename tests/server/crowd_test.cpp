@@ -57,6 +57,7 @@ protected:
 TEST_F(Crowd, RequestsThatRaceMoveEachAmountOnce) {
     Restart(kNoPauses);
     TestPlayer player = Register("a");
+    player.LogIn('1');
     office_.Credit(player.id, Purse::Coins, 200'000);
     office_.Credit(player.id, Purse::Pool, 400);
     const Json claim = TestPlayer::ClaimOf(player.NewKey(kVideo));
@@ -78,7 +79,9 @@ TEST_F(Crowd, AKilledServerKeepsWhatItAnsweredAndPaysNothingTwice) {
     server_.reset();
     ServerProgram doomed(folder_.Path(), settings);
     TestPlayer player(doomed.Address(), certificate_);
-    player.id = player.Register("a").at("id");
+    player.Register("a");
+    player.FetchKey();
+    player.LogIn('1');
     office_.Credit(player.id, Purse::Coins, 100'000'000);
 
     std::mutex mutex;

@@ -33,8 +33,26 @@ TEST_F(Wallet, ConvertsWholeFenAndLeavesTheRest) {
     EXPECT_EQ(player.Data("prv/childMoneyRecord", kFirstPage)["data"], Json::array());
 }
 
+TEST_F(Wallet, AGuestHasNobodyToPayAndWithdrawsNothing) {
+    TestPlayer player = Register("a");
+    office_.Credit(player.id, Purse::Cash, 30);
+    const Json refused = player.Call("prv/tixianAdd", player.Withdrawal("0.30"));
+    EXPECT_EQ(refused["code"], 0);
+    EXPECT_EQ(refused["msg"], "游客账号不能提现，请先使用微信登录");
+    EXPECT_EQ(player.Data("prv/userInfoExtends")["money"], "0.30");
+    EXPECT_EQ(player.Data("prv/Transferlist", kFirstPage)["total"], 0);
+    EXPECT_EQ(player.Data("pno/tixianConfigList")["data"][0]["daily_count"], 2);
+    EXPECT_TRUE(office_.BooksAgree());
+
+    // Logging in makes the guest's account the login's, and its cash can then go there.
+    player.LogIn('1');
+    EXPECT_EQ(player.CodeOf("prv/tixianAdd", player.Withdrawal("0.30")), 1);
+    EXPECT_EQ(player.Data("prv/userInfoExtends")["money"], "0.00");
+}
+
 TEST_F(Wallet, WithdrawsOnlyAnOptionThatIsLeftAndCovered) {
     TestPlayer player = Register("a");
+    player.LogIn('1');
     const auto withdraw = [&](const char* yuan) {
         return player.CodeOf("prv/tixianAdd", player.Withdrawal(yuan));
     };
@@ -67,6 +85,7 @@ TEST_F(Wallet, WithdrawsOnlyAnOptionThatIsLeftAndCovered) {
 TEST_F(Wallet, AnOrderIsReviewedThenClaimedByItsOwnerAlone) {
     Restart("server.wallet.review_seconds = 60");
     TestPlayer player = Register("a"), thief = Register("b");
+    player.LogIn('1');
     const auto bills = [&] {
         return player.Data("prv/Transferlist", kFirstPage)["data"][0]["transferbills"];
     };

@@ -20,7 +20,6 @@ namespace lumaloo {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// A phone that only notes what it is asked.
@@ -96,10 +95,11 @@ public:
         return Click(fmt::format("DanJuPanel/Scroll View/UIGrid/{}/LingJiangBtn", Rows().ChildAt(row).name),
                      {reply});
     }
-    std::vector<std::string> PhoneSays(const std::string& result) {
+    std::vector<std::string> PhoneSays(const std::string& result, const std::string& package) {
         return Answer({}, [&] {
-            JavaMessages::Instance().Send("DanJuPanel", "AndroidCallVantorCallBackDanJuResult",
-                                          R"({"result":")" + result + "\"}");
+            JavaMessages::Instance().Send(
+                "DanJuPanel", "AndroidCallVantorCallBackDanJuResult",
+                fmt::format(R"({{"result":"{}","package_info":"{}"}})", result, package));
         });
     }
 
@@ -148,6 +148,29 @@ TEST_F(WalletAnswers, SlotsFollowAnOptionListOfAnyLength) {
     EXPECT_EQ(Notice(), "请等待页面加载完成！");
 }
 
+TEST_F(WalletAnswers, AUsedUpAmountNeverLooksChosen) {
+    // What a slot shows: the frame and tick of the chosen one (*), open (o), used up (x) or hidden (-).
+    // Each fill follows the last on the same page, and some slots are first shown used up.
+    const std::pair<std::vector<int>, std::string> fills[] = {
+        {{0, 0, 2}, "xx*-----"},
+        {{1}, "*-------"},
+        {{2, 0, 0, 1}, "*xxo----"},
+        {{0, 0, 0, 0, 0}, "xxxxx---"},
+    };
+    for (const auto& [timesLeft, expected] : fills) {
+        Open("TiXianController", {kWallet, kLogin, Options(timesLeft)});
+        std::string shown;
+        for (const Toggle* slot : At("TiXianContent").AllInChildren<Toggle>()) {
+            const SceneObject& object = slot->Object();
+            const bool framed = object.Child("Chosen").Visible();
+            EXPECT_EQ(object.Child("Mark").Visible(), framed);
+            EXPECT_EQ(slot->Value(), framed && object.Visible());
+            shown += !object.Visible() ? '-' : framed ? '*' : slot->Interactable() ? 'o' : 'x';
+        }
+        EXPECT_EQ(shown, expected);
+    }
+}
+
 TEST_F(WalletAnswers, OnlyAWaitingBillCanBeClaimedAndAShorterListLeavesNoRows) {
     Open("LiuChengController",
          {Listing({Order(1, "待领取"), Order(2, ""), Order(3, "提现成功"), Order(4, "已领取"),
@@ -179,18 +202,28 @@ TEST_F(WalletAnswers, OnlyCodeOneWithDataStartsAConfirmation) {
     EXPECT_EQ(phone.Count("GetCash"), 0);
 }
 
-TEST_F(WalletAnswers, AConfirmationSynchronisesItsOwnBillOnItsOwnPanel) {
+TEST_F(WalletAnswers, AnAnswerSynchronisesTheBillOfItsPackageOnThePanelThatAsked) {
     const std::string orders = Listing({Order(11, "待领取"), Order(22, "待领取"), Order(33, "待领取")});
     Open("TiXianController", {kWallet, kLogin, Options({1}), orders});
     Open("LiuChengController", {orders});
-    for (const int row : {0, 1, 2}) Claim(row, Success(fmt::format(R"({{"id":{}}})", 11 * (row + 1))));
+    for (const int row : {0, 1, 2}) {
+        const int bill = 11 * (row + 1);
+        Claim(row, Success(fmt::format(R"({{"id":{},"package_info":"sim.{}"}})", bill, bill)));
+    }
     EXPECT_EQ(phone.Count("GetCash"), 3);
+    const auto synchronised = [&](const char* result, const char* package) {
+        const std::vector<std::string> sent = PhoneSays(result, package);
+        if (sent.empty()) return 0;
+        EXPECT_THAT(sent, ElementsAre("Wxnotify/tixiansynchronization"));
+        return static_cast<int>(Json::Parse(api.sent.at(0).json)["id"].AsInteger());
+    };
 
-    EXPECT_THAT(PhoneSays("success"), ElementsAre("Wxnotify/tixiansynchronization"));
-    EXPECT_THAT(api.sent.at(0).json, HasSubstr(R"("id":11)"));
-    EXPECT_THAT(PhoneSays("cancel"), IsEmpty());
-    EXPECT_THAT(PhoneSays("success"), ElementsAre("Wxnotify/tixiansynchronization"));
-    EXPECT_THAT(api.sent.at(0).json, HasSubstr(R"("id":33)"));
+    // The answer for the first bill is lost on the way, and the second is answered.
+    EXPECT_EQ(synchronised("success", "sim.22"), 22);
+    EXPECT_EQ(synchronised("cancel", "sim.33"), 0);
+    EXPECT_EQ(synchronised("success", "sim.22"), 0) << "answered already";
+    EXPECT_EQ(synchronised("success", "sim.44"), 0) << "never asked for";
+    EXPECT_EQ(synchronised("success", "sim.11"), 11) << "late, but still its own";
 }
 
 TEST_F(WalletAnswers, BindingCountsItsWaitToTheSecondAndTellsOfFailures) {
@@ -246,6 +279,29 @@ TEST_F(WalletAnswers, TheProfileAsksForAnUpgradeOnlyWithMoreFriendsAndMendsZeroA
     EXPECT_EQ(TextAt("Details/Subsidies/Panel/DataList/Row1/Label (7)"), "+0.01");
     EXPECT_EQ(TextAt("Details/Subsidies/Panel/DataList/Row2/Label (7)"), "-0.5");
     EXPECT_EQ(TextAt("Details/Subsidies/Panel/PageBtns/PageLabel"), "第1/2页");
+}
+
+TEST_F(WalletAnswers, AFirstPageThatFailsOrIsEmptyClearsTheRows) {
+    Open("WoDeController", {Success("{}"), kWallet, kLogin});
+    const std::string firstPage = Listing({R"({"memo":"a"})", R"({"memo":"b"})"});
+    const std::string secondPage = Success(R"({"current_page":2,"last_page":2,"data":[{"memo":"c"}]})");
+    Click("Subsidy", {firstPage});
+    const auto shown = [] {
+        std::string list;
+        for (const SceneObject* row : At("Details/Subsidies/Panel/DataList").Children())
+            if (row->Visible()) list += row->Child("Label").Get<Label>().Text();
+        if (At("Details/Subsidies/Panel/NoData").Visible()) list += "(none)";
+        return list + " " + TextAt("Details/Subsidies/Panel/PageBtns/PageLabel");
+    };
+    EXPECT_EQ(shown(), "ab 第1/2页");
+    for (const std::vector<std::string>& answer : {std::vector<std::string>{}, {Listing({})}}) {
+        Click("Details/Subsidies/Panel/PageBtns/Next", {secondPage});
+        EXPECT_EQ(shown(), "c 第2/2页");
+        Click("Details/Subsidies/Panel/PageBtns/Home", answer);
+        EXPECT_EQ(shown(), "(none) ");
+        Click("Details/Subsidies/Panel/PageBtns/Home", {firstPage});
+        EXPECT_EQ(shown(), "ab 第1/2页");
+    }
 }
 
 TEST_F(WalletAnswers, TheOlderPagesConvertAndWithdrawEachInItsOwnWay) {

@@ -66,9 +66,9 @@ struct TransferBillSuccess {
 template <class T = Json>
 using SelectTransferBill = TransferResponse<T>;
 
-/// How a payout confirmation ended: "success" or "cancel".
+/// How a payout confirmation ended: "success" or "cancel", and the package that it was about.
 struct TiXianRespModel {
-    RECORD((std::string, result))
+    RECORD((std::string, result), (std::string, package_info))
 };
 
 }  // namespace lumaloo

@@ -6,6 +6,7 @@
 #include "engine/core/text.hpp"
 #include "engine/files/preferences.hpp"
 #include "engine/java/player_activity.hpp"
+#include "engine/json/json.hpp"
 
 namespace lumaloo {
 namespace {
@@ -83,13 +84,16 @@ std::string AmountOf(std::string_view package) {
 }
 
 void ConfirmPayout(const JavaArguments& arguments) {
-    const std::string amount = AmountOf(arguments.at(2).Text());
+    const std::string package = arguments.at(2).Text();
+    const std::string amount = AmountOf(package);
     if (amount.empty()) {
         return Send(Receiver::kOrders, "AndroidCallVantorCallBackDanJuResultFail",
                     PhoneText("phone.payout.unknown"));
     }
-    const auto answer = [](std::string result) {
-        Send(Receiver::kOrders, "AndroidCallVantorCallBackDanJuResult", R"({"result":")" + result + "\"}");
+    // The package tells the game which of its bills the answer is about.
+    const auto answer = [package](std::string result) {
+        Send(Receiver::kOrders, "AndroidCallVantorCallBackDanJuResult",
+             Json().Set("result", std::move(result)).Set("package_info", package).Dump());
     };
     PhoneScreen::Instance().ShowSheet({.icon = "cash",
                                        .title = PhoneText("phone.payout.title"),

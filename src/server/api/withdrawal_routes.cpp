@@ -48,6 +48,7 @@ bool IsDoubleTap(const Call& call) {
 Json Withdraw(Call& call) {
     Require(call.config.channel.withdrawal, "提现暂未开放");
     call.RequireSignature(call.fields.Text("Signature"), call.fields.Integer("SignatureTimestamp"));
+    Require(!call.player.PayeeOpenId().empty(), "游客账号不能提现，请先使用微信登录");
     const std::vector<WithdrawalOption>& options = call.config.wallet.options;
     const auto option =
         std::ranges::find(options, FenOf(call.fields.Text("money")).value_or(0), &WithdrawalOption::fen);

@@ -22,6 +22,9 @@ struct Player {
     /// 0: nobody.
     PlayerId inviter = 0;
     int64_t teamLevel = 0;
+
+    /// Whom a withdrawal pays: the bound payout account, or else the login. A guest has nobody.
+    const std::string& PayeeOpenId() const { return payout.openId.empty() ? loginOpenId : payout.openId; }
 };
 
 /// Who the players are, and what opens their accounts.

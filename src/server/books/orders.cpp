@@ -23,7 +23,9 @@ void Orders::Place(int64_t fen) {
 }
 
 void Orders::BillReviewed(BillPayer& payer, int64_t reviewSeconds) {
-    const std::string& payee = player_.payout.openId.empty() ? player_.loginOpenId : player_.payout.openId;
+    const std::string& payee = player_.PayeeOpenId();
+    // A guest's order, which older servers took, waits until the account has a login.
+    if (payee.empty()) return;
     for (const Order& order :
          Select("SELECT id FROM orders WHERE player = ? AND id NOT IN (SELECT id FROM bills)", player_.id)) {
         // A clock that was set back must not put an order under a review that the settings do not ask for.

@@ -15,7 +15,8 @@ class RecordPanel : public SubPanel {
 public:
     static constexpr int kRowsPerPage = 12;
 
-    /// A page that has no rows, or does not come, leaves the one that is showing.
+    /// A later page that has no rows, or does not come, leaves the one that is showing. The first page
+    /// shows the empty marker in place of the rows, whatever was shown before.
     Task<> ShowPage(int page);
 
     void PageHomeOnClick() { TurnTo(1); }

@@ -102,7 +102,7 @@ Task<> DanJuPanelScript::Claim(Ref<Button> button, TransferBill bill) {
     if (!answer || answer->code != kAnswerSuccess || !answer->data)
         co_return FailClaim("操作失败，请联系客服");
     if (OnAndroid()) {
-        sendIds_.push_back(answer->data->id);
+        sendIds_[answer->data->package_info] = answer->data->id;
         AndroidVantorPlayer::Instance().GetCash(answer->data->mch_id, "", answer->data->package_info);
     } else {
         BoxManager::Instance().ShowPopupMessage("PC端模拟提现成功！");
@@ -110,20 +110,23 @@ Task<> DanJuPanelScript::Claim(Ref<Button> button, TransferBill bill) {
     }
 }
 
-// Every page's panel hears the phone's answers; only the one that has asked takes them.
+// Every page's panel hears the phone's answers; only the one that has asked for that package takes them.
 void DanJuPanelScript::AndroidCallVantorCallBackDanJuResult(const std::string& json) {
-    if (json.empty() || sendIds_.empty()) return;
-    const int sendId = sendIds_.front();
-    sendIds_.pop_front();
-    const std::string result = TryRead<TiXianRespModel>(json).Or({}).result;
-    if (result == "cancel") BoxManager::Instance().ShowPopupMessage("用户暂未提现，点击领取可以重新提现");
-    if (result == "success") StartTask(Synchronise(sendId));
+    if (json.empty()) return;
+    const TiXianRespModel answer = TryRead<TiXianRespModel>(json).Or({});
+    const auto asked = sendIds_.find(answer.package_info);
+    if (asked == sendIds_.end()) return;
+    const int sendId = asked->second;
+    sendIds_.erase(asked);
+    if (answer.result == "cancel")
+        BoxManager::Instance().ShowPopupMessage("用户暂未提现，点击领取可以重新提现");
+    if (answer.result == "success") StartTask(Synchronise(sendId));
 }
 
+// A failure does not say which confirmation it ends, so it leaves every bill waiting as it was: it moves
+// none of them.
 void DanJuPanelScript::AndroidCallVantorCallBackDanJuResultFail(std::string notice) {
-    if (sendIds_.empty()) return;
-    sendIds_.pop_front();
-    FailClaim(std::move(notice));
+    if (!sendIds_.empty()) FailClaim(std::move(notice));
 }
 
 Task<> DanJuPanelScript::Synchronise(int billId) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <map>
 #include <string>
 
 #include "api/answers/withdrawal.hpp"
@@ -30,9 +30,9 @@ private:
     Task<> Synchronise(int billId);
     void FailClaim(std::string notice);
 
-    /// The bills whose confirmations have been started and not answered, oldest first. An answer does not
-    /// name its bill, but answers come in order.
-    std::deque<int> sendIds_;
+    /// The bill of each package that the phone was given to confirm, until the phone answers for it. An
+    /// answer names its package, so one that never comes cannot be taken for another's.
+    std::map<std::string, int> sendIds_;
 };
 
 }  // namespace lumaloo

@@ -7,7 +7,7 @@
 namespace lumaloo {
 
 /// A button that is on or off. The objects bound as `on` show while it is on, those bound as `off`
-/// while it is off.
+/// while it is off, whether the toggle is enabled or not.
 class Toggle : public Button {
 public:
     enum class Notify { No, Yes };
@@ -25,7 +25,8 @@ public:
     Signal<bool> onChange;
 
 private:
-    void OnEnable() override { ShowValue(); }
+    /// A toggle that is switched off before it is first shown must not keep the look of its template.
+    void OnShown() override { ShowValue(); }
     void ShowValue() const;
 
     bool value_ = false;

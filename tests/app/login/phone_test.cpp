@@ -68,7 +68,9 @@ TEST_F(PhoneTest, APayoutIsConfirmedCancelledOrUnreadable) {
     TapSheet("Confirm");
     Activity().GetCash("shop", "", "real");
     Play("wait 0.1");
-    EXPECT_THAT(heard, ElementsAre(R"({"result":"cancel"})", R"({"result":"success"})", "无法识别这笔转账"));
+    EXPECT_THAT(heard,
+                ElementsAre(R"({"result":"cancel","package_info":"sim.A17.0.30"})",
+                            R"({"result":"success","package_info":"sim.A17.0.30"})", "无法识别这笔转账"));
 }
 
 TEST_F(PhoneTest, BindingOffersTwoLastingAccounts) {
