@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#define ASIO_NO_DEPRECATED
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
 

@@ -25,10 +25,12 @@ std::string_view Trimmed(std::string_view text) {
 
 /// A whole number in the given base, with nothing around it.
 std::optional<uint64_t> NumberOf(std::string_view text, int base) {
+    if (text.empty()) return std::nullopt;
     uint64_t number = 0;
-    const char* end = text.data() + text.size();
-    const auto parsed = std::from_chars(text.data(), end, number, base);
-    if (text.empty() || parsed.ec != std::errc() || parsed.ptr != end) return std::nullopt;
+    const char* first = &text.front();
+    const char* end = first + text.size();
+    const auto parsed = std::from_chars(first, end, number, base);
+    if (parsed.ec != std::errc() || parsed.ptr != end) return std::nullopt;
     return number;
 }
 

@@ -144,6 +144,7 @@ protected:
 TEST_F(Port, AnswersAPlayerWhileOthersHoldConnectionsIdleSlowOrHalfwayThroughAHandshake) {
     Open(true, {}, 1000);
     std::vector<std::unique_ptr<Client>> holders;
+    holders.reserve(240);
     for (int i = 0; i < 200; ++i) holders.push_back(std::make_unique<Client>(listener_->Port()));
     for (int i = 0; i < 20; ++i) {
         // The first bytes of a TLS record, and part of a request after a handshake.
