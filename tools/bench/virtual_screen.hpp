@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fmt/core.h>
@@ -50,6 +51,8 @@ public:
         return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
     }
 
+    pid_t Id() const { return id_; }
+
 private:
     pid_t id_ = 0;
 };
@@ -85,6 +88,34 @@ public:
                 throw std::runtime_error("the screen does not change");
             std::this_thread::sleep_for(1ms);
         }
+    }
+
+    /// Takes the program's windows off the screen, as a window manager does when it minimises them:
+    /// the program hears that they are hidden and minimised. Throws when it has none.
+    void Minimise(const Process& process) const {
+        const Atom processId = XInternAtom(display_, "_NET_WM_PID", False);
+        ::Window root = 0, parent = 0;
+        ::Window* children = nullptr;
+        unsigned count = 0;
+        XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
+        int found = 0;
+        for (unsigned i = 0; i < count; ++i) {
+            Atom type = 0;
+            int format = 0;
+            unsigned long items = 0, after = 0;
+            unsigned char* value = nullptr;
+            XGetWindowProperty(display_, children[i], processId, 0, 1, False, XA_CARDINAL, &type, &format,
+                               &items, &after, &value);
+            if (value && items == 1 &&
+                *reinterpret_cast<unsigned long*>(value) == static_cast<unsigned long>(process.Id())) {
+                XUnmapWindow(display_, children[i]);
+                ++found;
+            }
+            if (value) XFree(value);
+        }
+        if (children) XFree(children);
+        XSync(display_, False);
+        if (found == 0) throw std::runtime_error("the program has no window to minimise");
     }
 
 private:

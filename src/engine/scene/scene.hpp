@@ -22,6 +22,9 @@ public:
     size_t ObjectCount() const;
 
     void SetInBackground(bool inBackground);
+    /// While on, the game goes on behind a hidden or minimised window: the world steps on in a few turns
+    /// a second, with nothing drawn. While off, its time stands still there.
+    bool runInBackground = false;
 
     // The phases of a frame and of shutting down, which the world calls.
     void RunFirstFrames();

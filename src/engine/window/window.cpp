@@ -13,9 +13,8 @@ namespace {
 using Kind = InputEvent::Kind;
 using Duration = std::chrono::duration<float>;
 
-/// After a stall the game goes on where it was, rather than leaping ahead.
-constexpr float kLongestFrameSeconds = 0.1f;
 constexpr Duration kRestingFrame{1.0f / 60};
+/// A hidden window draws nothing, and takes its turns about four times a second.
 constexpr int kHiddenWaitMilliseconds = 250;
 
 Vec2 DefaultSize() {
@@ -77,9 +76,8 @@ int Window::Run() {
     while (!world.ExitStatus()) {
         if (hidden_) SDL_WaitEventTimeout(nullptr, kHiddenWaitMilliseconds);
         const auto start = std::chrono::steady_clock::now();
-        const float seconds =
-            std::min(Duration(start - std::exchange(previous, start)).count(), kLongestFrameSeconds);
-        const bool drawn = RunFrame(hidden_ ? 0 : seconds);
+        const float seconds = Duration(start - std::exchange(previous, start)).count();
+        const bool drawn = RunTurn(PlanTurn(seconds, hidden_, Scene::Instance().runInBackground));
         std::this_thread::sleep_for((drawn ? displayFrame : kRestingFrame) -
                                     (std::chrono::steady_clock::now() - start));
     }
@@ -87,11 +85,17 @@ int Window::Run() {
 }
 
 bool Window::RunFrame(float seconds) {
+    return RunTurn({.stepSeconds = seconds});
+}
+
+bool Window::RunTurn(const Turn& turn) {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
-    // No time passes in the background, so nothing would ever fall due to be saved.
+    // A hidden game may be ended at any moment, and where its time stands still nothing would ever fall
+    // due to be saved.
     if (hidden_) Preferences::Instance().Save();
-    World::Current().Step(seconds);
-    return !hidden_ && DrawIfChanged();
+    World& world = World::Current();
+    for (int step = 0; step < turn.steps && !world.ExitStatus(); ++step) world.Step(turn.stepSeconds);
+    return turn.draws && !hidden_ && DrawIfChanged();
 }
 
 bool Window::DrawIfChanged() {

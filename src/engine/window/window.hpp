@@ -8,6 +8,7 @@
 #include "engine/draw/scene_view.hpp"
 #include "engine/window/input_event.hpp"
 #include "engine/window/presenter.hpp"
+#include "engine/window/turn.hpp"
 
 union SDL_Event;
 
@@ -26,15 +27,18 @@ public:
     /// While on, the system's input method may compose text.
     void SetTextInput(bool on);
 
-    /// Runs frames until the world quits or the window is closed, and gives the exit status.
+    /// Runs frames until the world quits or the window is closed, and gives the exit status. While the
+    /// window is hidden or minimised it draws nothing, and the world steps a few times a second if the
+    /// scene runs in the background, or else stands still.
     int Run();
     /// Takes the player's input, steps the world and draws it. False when the picture was the same as
-    /// before, and so was not drawn.
+    /// before, or the window is hidden, and so was not drawn.
     bool RunFrame(float seconds);
 
     Signal<InputEvent> onInput;
 
 private:
+    bool RunTurn(const Turn& turn);
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int kind);
     void HandleKey(int key, bool repeated);

@@ -41,6 +41,8 @@ public:
     void CloseGameAdvice() {}
 
 private:
+    /// The game keeps going while it is not in front: the timers, the stamina and the advertisements.
+    void OnCreate() override { Scene::Instance().runInBackground = true; }
     /// Off the phone it only logs the line, if there is one.
     static JavaValue Call(std::string_view method, std::string_view logElsewhere = "",
                           const JavaArguments& arguments = {});

@@ -41,6 +41,7 @@ void HongbaoReceiveController::Bind(Binder& bind) {
     bind.Field("hbValue", hbValue_);
     bind.Field("cheer", cheer_);
     bind.Field("regret", regret_);
+    bind.Field("paidNote", paidNote_);
     bind.Handler("OnCloseNoDelay", [this](SceneObject&) { OnClose(nullptr); });
 }
 
@@ -106,6 +107,7 @@ void HongbaoReceiveController::ShowLines(std::string title, std::string amount) 
 void HongbaoReceiveController::ShowAmount(int coins) {
     hbValue_->SetText("+" + std::to_string(coins));
     cheer_->SetActive(true);
+    paidNote_->SetActive(coins > 0);
     SoundEffect::Instance().PlaySound("gift_open");
 }
 

@@ -38,6 +38,8 @@ private:
     /// The coins and confetti of a packet that has paid, and the sad lamb of one that has not.
     Ref<SceneObject> cheer_;
     Ref<SceneObject> regret_;
+    /// Says that the coins are in the wallet, so it shows only where some were.
+    Ref<SceneObject> paidNote_;
 
     int videoPoint_ = 0;
 };

@@ -120,6 +120,7 @@ TEST_F(PhoneTest, ThePhoneKnowsTheDormantCallsToo) {
                             &A::SetInitAd, &A::SetInitYsdk, &A::SetInitWXLogin, &A::SetOAIDOwn, &A::SetOAID})
         (Activity().*tell)();
     EXPECT_FALSE(Activity().CheckPermissionsByGame());
+    EXPECT_TRUE(Scene::Instance().runInBackground) << "the bridge keeps the game going behind the window";
 }
 
 TEST(UrlCode, UnescapingUndoesEscapingAndRefusesTheMalformed) {

@@ -51,13 +51,18 @@ TEST_F(RedPacket, FromTheSignInItPaysNothingAndNeitherDoesASkippedOne) {
     EXPECT_EQ(Held(DataType::zhuanshi), diamonds);
 }
 
-TEST_F(RedPacket, TheResultShowsOnlyAnAmountThatIsANumber) {
+TEST_F(RedPacket, TheResultShowsOnlyAnAmountThatIsANumberAndSaysThatOnlyCoinsArePaid) {
     Play(R"(open HongbaoReceiveController
             expect text BackTitle/hbValue +0
+            expect hidden Cheer/Note
             open HongbaoReceiveController VideoReward=5&VideoPoint=x
             expect text BackTitle/hbValue 获取红包失败
+            expect hidden Cheer/Note
             open HongbaoReceiveController VideoReward=5
-            expect text BackTitle/hbValue +5)");
+            expect text BackTitle/hbValue +5
+            expect visible Cheer/Note
+            open HongbaoReceiveController VideoReward=0
+            expect hidden Cheer/Note)");
 }
 
 TEST_F(RedPacket, InEditionAThereIsOnlyTheWayOut) {
@@ -66,7 +71,10 @@ TEST_F(RedPacket, InEditionAThereIsOnlyTheWayOut) {
             expect hidden Video/Open
             expect hidden Pool/Save
             tap HongbaoChangeController/Dialog/Close
-            expect page "")");
+            expect page ""
+            open HongbaoReceiveController
+            expect text BackTitle/hbValue ""
+            expect hidden Cheer/Note)");
 }
 
 class Pool : public RewardsPlay {

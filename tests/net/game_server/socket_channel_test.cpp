@@ -185,12 +185,13 @@ TEST_F(SocketChannel, AHeartbeatIsDueAfterSilenceOnly) {
 
 TEST_F(SocketChannel, ANameBelongsToItsFirstChannelWhileThatLives) {
     SceneObject& namesake = Root().CreateChild("game");
-    namesake.Add<SocketController>();
+    EXPECT_FALSE(namesake.Add<SocketController>().HasInit());
     namesake.Destroy();
     Step();
     EXPECT_EQ(&SocketController::AddSocketChannel("game"), &channel);
 
     Connect();
+    EXPECT_FALSE(channel.HasInit()) << "a connection is not the owner's mark";
     channel.Object().Destroy();
     Step();
     EXPECT_EQ(SocketController::GetSocketController("game"), nullptr);

@@ -1,5 +1,5 @@
 // How soon the game shows its first frame, beside a bare window, and what its login screen costs at
-// rest. Everything is measured from outside, on an X server of its own: it needs Xvfb.
+// rest and minimised. Everything is measured from outside, on an X server of its own: it needs Xvfb.
 #include <algorithm>
 #include <filesystem>
 
@@ -20,6 +20,8 @@ constexpr Seconds kSettling = 3s;
 constexpr Seconds kResting = 10s;
 constexpr double kMostSecondsBehind = 0.2;
 constexpr double kMostRestingPercent = 5;
+/// Minimised, the game goes on without drawing.
+constexpr double kMostMinimisedPercent = 2;
 
 double SecondsToFirstFrame(const VirtualScreen& screen, const Arguments& program) {
     screen.WaitUntilLit(false);
@@ -29,9 +31,13 @@ double SecondsToFirstFrame(const VirtualScreen& screen, const Arguments& program
     return Seconds(std::chrono::steady_clock::now() - start).count();
 }
 
-double ShareOfACoreAtRest(const Arguments& program) {
+double ShareOfACoreAtRest(const VirtualScreen& screen, const Arguments& program, bool minimised) {
     const Process process(program);
     std::this_thread::sleep_for(kSettling);
+    if (minimised) {
+        screen.Minimise(process);
+        std::this_thread::sleep_for(kSettling);
+    }
     const Seconds before = process.ProcessorTime();
     std::this_thread::sleep_for(kResting);
     return (process.ProcessorTime() - before) / kResting;
@@ -67,8 +73,10 @@ int main() try {
         fmt::print("  {:30}{:.3f} s  {:.3f} s\n", contender.name, contender.seconds[0],
                    contender.seconds[kRounds / 2]);
     }
-    const double restingShare = ShareOfACoreAtRest(game);
+    const double restingShare = ShareOfACoreAtRest(screen, game, false);
     fmt::print("The login screen at rest: {:.1f}% of a core\n", 100 * restingShare);
+    const double minimisedShare = ShareOfACoreAtRest(screen, game, true);
+    fmt::print("The login screen minimised: {:.1f}% of a core\n", 100 * minimisedShare);
     std::filesystem::remove_all(dataDir);
 
     // The game draws through a renderer, so the bare window that does the same is its yardstick.
@@ -80,6 +88,8 @@ int main() try {
     passed &= AtMost("first frame of a later start, after a bare window's", median(contenders[3]) - yardstick,
                      kMostSecondsBehind, "s", 3);
     passed &= AtMost("the login screen at rest", 100 * restingShare, kMostRestingPercent, "% of a core", 1);
+    passed &= AtMost("the login screen minimised, the world still stepping", 100 * minimisedShare,
+                     kMostMinimisedPercent, "% of a core", 1);
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     fmt::print(stderr, "startup_bench: {}\n", error.what());

@@ -26,7 +26,9 @@ SocketController& SocketController::AddSocketChannel(std::string channelName) {
 }
 
 void SocketController::OnCreate() {
-    if (!GetSocketController(Object().name)) SocketChannels::Instance().socketDict[Object().name] = this;
+    if (GetSocketController(Object().name)) return;
+    SocketChannels::Instance().socketDict[Object().name] = this;
+    hasInit_ = false;
 }
 
 void SocketController::OnQuit() {

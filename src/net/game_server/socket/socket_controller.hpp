@@ -34,6 +34,9 @@ public:
 
     SocketState State() const { return socketTool_ ? socketTool_->State() : SocketState::NONE; }
     bool IsReady() const { return State() == SocketState::WORKING; }
+    /// Whether the channel's owner has marked it as set up. No owner does yet, so it stays false: a
+    /// channel starts without the mark, and taking its name clears it.
+    bool HasInit() const { return hasInit_; }
 
     /// False unless the channel is ready.
     bool Send(const Packet& packet);
@@ -59,6 +62,7 @@ private:
     std::map<int, Signal<int, const GameMessagePtr&>> receiveHandlers_;
     float autoBeatTime_ = 0;
     double lastSendTime_ = 0;
+    bool hasInit_ = false;
 };
 
 }  // namespace lumaloo
