@@ -1,8 +1,8 @@
-#include <csignal>
 #include <mutex>
 #include <thread>
 
 #include "running_server.hpp"
+#include "server_program.hpp"
 
 namespace lumaloo::server {
 namespace {
@@ -11,31 +11,11 @@ constexpr int kClients = 6;
 constexpr const char* kNoPauses =
     "server.wallet.repeat_seconds = 0\nserver.rewards.paid_videos_per_day = 1000000";
 
-/// lumaloo-server, running until it is killed.
-class ServerProgram {
+/// lumaloo-server with the given settings, running until it is killed.
+class Program : public ServerProgram {
 public:
-    ServerProgram(const std::string& dataDir, const std::string& settingsFile) {
-        const std::string command = "echo $$; exec '" SERVER_PROGRAM "' --listen 127.0.0.1:0 --data-dir '" +
-                                    dataDir + "' --settings '" + settingsFile + "'";
-        output_.reset(popen(command.c_str(), "r"));
-        char address[256] = "";
-        if (std::fscanf(output_.get(), "%d Serving the API at %255s", &process_, address) != 2) {
-            throw std::runtime_error("the server did not start");
-        }
-        address_ = address;
-    }
-    ~ServerProgram() { Kill(); }
-
-    void Kill() {
-        if (output_) kill(process_, SIGKILL);
-        output_.reset();
-    }
-    const std::string& Address() const { return address_; }
-
-private:
-    std::unique_ptr<FILE, int (*)(FILE*)> output_{nullptr, &pclose};
-    pid_t process_ = 0;
-    std::string address_;
+    Program(const std::string& dataDir, const std::string& settingsFile)
+        : ServerProgram(SERVER_PROGRAM, dataDir, "--settings '" + settingsFile + "'") {}
 };
 
 class Crowd : public RunningServer {
@@ -77,7 +57,7 @@ TEST_F(Crowd, RequestsThatRaceMoveEachAmountOnce) {
 TEST_F(Crowd, AKilledServerKeepsWhatItAnsweredAndPaysNothingTwice) {
     const std::string settings = Options(kNoPauses).settingsFiles.back();
     server_.reset();
-    ServerProgram doomed(folder_.Path(), settings);
+    Program doomed(folder_.Path(), settings);
     TestPlayer player(doomed.Address(), certificate_);
     player.Register("a");
     player.FetchKey();
@@ -104,7 +84,7 @@ TEST_F(Crowd, AKilledServerKeepsWhatItAnsweredAndPaysNothingTwice) {
     });
     EXPECT_TRUE(office_.BooksAgree());
 
-    const ServerProgram restarted(folder_.Path(), settings);
+    const Program restarted(folder_.Path(), settings);
     AllAtOnce(restarted.Address(), player.token, [&](TestPlayer& client) {
         for (const Json& claim : claims) EXPECT_EQ(client.Data("advertising/getCoinByTransID", claim), 1500);
     });
