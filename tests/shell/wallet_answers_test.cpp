@@ -281,7 +281,7 @@ TEST_F(WalletAnswers, TheProfileAsksForAnUpgradeOnlyWithMoreFriendsAndMendsZeroA
     EXPECT_EQ(TextAt("Details/Subsidies/Panel/PageBtns/PageLabel"), "第1/2页");
 }
 
-TEST_F(WalletAnswers, AFirstPageThatFailsOrIsEmptyClearsTheRows) {
+TEST_F(WalletAnswers, AFirstPageThatFailsOrIsEmptyCoversTheRowsAndKeepsThem) {
     Open("WoDeController", {Success("{}"), kWallet, kLogin});
     const std::string firstPage = Listing({R"({"memo":"a"})", R"({"memo":"b"})"});
     const std::string secondPage = Success(R"({"current_page":2,"last_page":2,"data":[{"memo":"c"}]})");
@@ -298,7 +298,7 @@ TEST_F(WalletAnswers, AFirstPageThatFailsOrIsEmptyClearsTheRows) {
         Click("Details/Subsidies/Panel/PageBtns/Next", {secondPage});
         EXPECT_EQ(shown(), "c 第2/2页");
         Click("Details/Subsidies/Panel/PageBtns/Home", answer);
-        EXPECT_EQ(shown(), "(none) ");
+        EXPECT_EQ(shown(), "c(none) ");
         Click("Details/Subsidies/Panel/PageBtns/Home", {firstPage});
         EXPECT_EQ(shown(), "ab 第1/2页");
     }

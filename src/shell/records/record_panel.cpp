@@ -37,8 +37,7 @@ Task<> RecordPanel::ShowPage(int page) {
     const Listing listing = co_await Fetch(page);
     if (listing.rows.empty()) {
         if (page != 1) co_return;
-        // The marker lies where the rows do.
-        ShowRows({});
+        // The rows stay as they were, under the marker, which covers the whole list.
         noData_->SetActive(true);
         co_return SetLabelAt(Object(), kPageLabelPath, "");
     }

@@ -16,7 +16,7 @@ public:
     static constexpr int kRowsPerPage = 12;
 
     /// A later page that has no rows, or does not come, leaves the one that is showing. The first page
-    /// shows the empty marker in place of the rows, whatever was shown before.
+    /// covers the rows with the empty marker and empties the page indicator, but keeps the rows.
     Task<> ShowPage(int page);
 
     void PageHomeOnClick() { TurnTo(1); }

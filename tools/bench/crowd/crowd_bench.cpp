@@ -1,7 +1,8 @@
-// crowd_bench: a player's enciphered reads while thousands of connections hold the server's port and
+// crowd_bench [SERVER]: a player's enciphered reads while thousands of connections hold the server's port and
 // give it nothing to do, beside the same reads with the port to itself, and the server's memory then.
 //
-// lumaloo-server runs as a program of its own, so that its memory is its own. The crowd is 5,000
+// lumaloo-server runs as a program of its own, so that its memory is its own; SERVER names another
+// build of it to compare. The crowd is 5,000
 // connections that never send a byte and 500 that send one a second: half of them into a TLS
 // handshake, half into a request after one. Whatever the server closes is opened again at once. The
 // player reads its wallet as the game does, with a connection and a handshake for each request.
@@ -222,9 +223,9 @@ void PrintRound(const char* name, const std::vector<double>& seconds) {
     std::fflush(stdout);
 }
 
-bool Measure(const std::string& folder) {
+bool Measure(const std::string& program, const std::string& folder) {
     RaiseOpenFileLimit(kIdle + kSlow + 256);
-    ServerProgram server(SERVER_PROGRAM, folder);
+    ServerProgram server(program, folder);
     const std::string certificate = folder + "/certificate.pem";
     const size_t restingFiles = OpenFiles(server.Process());
 
@@ -268,12 +269,12 @@ bool Measure(const std::string& folder) {
 }  // namespace
 }  // namespace lumaloo
 
-int main() {
+int main(int argc, char** argv) {
     std::string folder = std::filesystem::temp_directory_path() / "lumaloo-crowd-XXXXXX";
     if (!mkdtemp(folder.data())) return 1;
     int status = 0;
     try {
-        if (!lumaloo::Measure(folder)) status = 1;
+        if (!lumaloo::Measure(argc > 1 ? argv[1] : SERVER_PROGRAM, folder)) status = 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "crowd_bench: {}\n", error.what());
         status = 1;
