@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 
+#include <asio/defer.hpp>
 #include <asio/post.hpp>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
@@ -10,7 +11,7 @@
 
 #include "server/http/exchange.hpp"
 #include "server/http/framing.hpp"
-#include "server/http/worker_pool.hpp"
+#include "server/http/loop_threads.hpp"
 
 namespace lumaloo::server {
 namespace {
@@ -23,7 +24,7 @@ constexpr size_t kLargestWriteBytes = 64 * 1024;
 Connection::Connection(asio::ip::tcp::socket socket, const ConnectionServices& services)
     : socket_(std::move(socket)),
       executor_(socket_.get_executor()),
-      deadline_(executor_),
+      timer_(executor_),
       services_(services),
       tls_(nullptr, &SSL_free) {}
 
@@ -47,7 +48,13 @@ void Connection::Start() {
         return;
     }
     SetDeadline(services_.limits.idle);
-    WaitFor(Need::Readable, &Connection::Greet);
+    // A client usually speaks as soon as it has connected, and then needs no wait.
+    char first = 0;
+    if (recv(socket_.native_handle(), &first, 1, MSG_PEEK | MSG_DONTWAIT) == 1) {
+        Greet();
+    } else {
+        WaitFor(Need::Readable, &Connection::Greet);
+    }
 }
 
 void Connection::Greet() {
@@ -124,26 +131,22 @@ void Connection::Read() {
 void Connection::Serve(size_t length) {
     stage_ = Stage::Serving;
     // The server's own work has no deadline: it is carried out whole.
-    ++deadlineStamp_;
-    deadline_.cancel();
+    deadline_ = Clock::time_point::max();
     services_.roster.SetBusy(place_, true);
-    std::string request = input_.substr(0, length);
+    const std::string request = input_.substr(0, length);
     input_.erase(0, length);
-    services_.workers.Post([self = shared_from_this(), request = std::move(request)] {
-        Exchange::Answer answer;
-        try {
-            answer = self->services_.exchange.Respond(request);
-        } catch (const std::exception&) {
-            answer = {.closeAfter = true};
-        }
-        asio::post(self->executor_, [self, answer = std::move(answer)]() mutable {
-            self->Answer(std::move(answer.bytes), answer.closeAfter);
-        });
-    });
+    Exchange::Answer answer;
+    services_.threads.BeginAnswer();
+    try {
+        answer = services_.exchange.Respond(request);
+    } catch (const std::exception&) {
+        answer = {.closeAfter = true};
+    }
+    services_.threads.EndAnswer();
+    Answer(std::move(answer.bytes), answer.closeAfter);
 }
 
 void Connection::Answer(std::string bytes, bool closeAfter) {
-    if (stage_ == Stage::Closed) return;
     services_.roster.SetBusy(place_, false);
     output_ = std::move(bytes);
     sent_ = 0;
@@ -172,16 +175,20 @@ void Connection::Write() {
         return;
     }
     services_.roster.Touch(place_);
-    AwaitRequest();
+    // Through the loop, so that a client that sends one request after another takes turns with the
+    // others, and the stack does not grow with each.
+    asio::defer(executor_, [self = shared_from_this()] {
+        if (self->stage_ != Stage::Closed) self->AwaitRequest();
+    });
 }
 
 void Connection::Close() {
     if (stage_ == Stage::Closed) return;
     stage_ = Stage::Closed;
-    ++deadlineStamp_;
+    ++armings_;
     services_.roster.Leave(place_);
     asio::error_code ignored;
-    deadline_.cancel();
+    timer_.cancel();
     socket_.close(ignored);
 }
 
@@ -241,11 +248,28 @@ void Connection::WaitFor(Need need, Step then) {
 }
 
 void Connection::SetDeadline(std::chrono::milliseconds allowance) {
-    const uint64_t stamp = ++deadlineStamp_;
-    deadline_.expires_after(allowance);
-    deadline_.async_wait([weak = weak_from_this(), stamp](const asio::error_code& error) {
+    deadline_ = Clock::now() + allowance;
+    // Most deadlines come later than the timer, which then only waits again when it rings: a timer set
+    // anew at each stage of each request would cost more than the request.
+    if (!armed_ || deadline_ < timerExpiry_) ArmTimer();
+}
+
+void Connection::ArmTimer() {
+    const uint64_t arming = ++armings_;
+    armed_ = true;
+    timerExpiry_ = deadline_;
+    timer_.expires_at(timerExpiry_);
+    timer_.async_wait([weak = weak_from_this(), arming](const asio::error_code& error) {
         const std::shared_ptr<Connection> self = weak.lock();
-        if (!error && self && self->deadlineStamp_ == stamp) self->Close();
+        // A timer that was set again rings for the later setting only.
+        if (error || !self || self->armings_ != arming) return;
+        self->armed_ = false;
+        if (self->deadline_ == Clock::time_point::max()) return;
+        if (Clock::now() >= self->deadline_) {
+            self->Close();
+        } else {
+            self->ArmTimer();
+        }
     });
 }
 

@@ -17,21 +17,21 @@ struct ssl_st;
 namespace lumaloo::server {
 
 class Exchange;
-class WorkerPool;
+class LoopThreads;
 
 /// What every connection of a port shares. It outlives them all.
 struct ConnectionServices {
     ConnectionRoster& roster;
-    WorkerPool& workers;
+    LoopThreads& threads;
     const Exchange& exchange;
     /// Null for plain HTTP.
     ssl_ctx_st* tls = nullptr;
     ConnectionLimits limits;
 };
 
-/// One client's connection, driven by readiness on its loop's thread, so that a client who is idle,
-/// slow or stuck holds no thread. Each stage has its deadline (ConnectionLimits). Only the answering
-/// runs on the workers.
+/// One client's connection, driven by readiness, so that a client who is idle, slow or stuck holds no
+/// thread. Each stage has its deadline (ConnectionLimits). Its socket's executor is a strand of the
+/// loop: whichever thread runs it, it runs on one thread at a time.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(asio::ip::tcp::socket socket, const ConnectionServices& services);
@@ -40,12 +40,13 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    /// Everything of a connection runs on the thread of this.
+    /// Everything of a connection runs through this.
     const asio::any_io_executor& Executor() const { return executor_; }
     /// Once.
     void Start();
 
 private:
+    using Clock = asio::steady_timer::clock_type;
     enum class Stage { Greeting, Handshake, Idle, Reading, Serving, Writing, Closed };
     /// What a step on the socket needs before it can go on.
     enum class Need { Nothing, Readable, Writable, End };
@@ -66,10 +67,11 @@ private:
     Need NeedAfterTls(int result);
     void WaitFor(Need need, Step then);
     void SetDeadline(std::chrono::milliseconds allowance);
+    void ArmTimer();
 
     asio::ip::tcp::socket socket_;
     const asio::any_io_executor executor_;
-    asio::steady_timer deadline_;
+    asio::steady_timer timer_;
     const ConnectionServices& services_;
     std::unique_ptr<ssl_st, void (*)(ssl_st*)> tls_;
     ConnectionRoster::Place place_;
@@ -79,8 +81,12 @@ private:
     std::string output_;
     size_t sent_ = 0;
     bool closeAfter_ = false;
-    /// Tells a deadline that has been replaced from the one in force.
-    uint64_t deadlineStamp_ = 0;
+    /// The deadline in force, which the timer rings for at the latest; none while the server answers.
+    Clock::time_point deadline_ = Clock::time_point::max();
+    Clock::time_point timerExpiry_;
+    bool armed_ = false;
+    /// Tells the timer's latest setting from those that it replaced.
+    uint64_t armings_ = 0;
 };
 
 }  // namespace lumaloo::server

@@ -1,18 +1,15 @@
 #include "server/http/listener.hpp"
 
-#include <algorithm>
 #include <charconv>
 #include <optional>
-#include <thread>
-#include <vector>
 
+#include <asio/dispatch.hpp>
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
-#include <asio/post.hpp>
-#include <sched.h>
+#include <asio/strand.hpp>
 
 #include "server/http/connection.hpp"
-#include "server/http/worker_pool.hpp"
+#include "server/http/loop_threads.hpp"
 
 namespace lumaloo::server {
 namespace {
@@ -22,43 +19,32 @@ using namespace std::chrono_literals;
 
 /// After a failed accept, such as one with no file left to open.
 constexpr auto kAcceptRetryDelay = 10ms;
-constexpr size_t kMostLoops = 4;
-constexpr size_t kLeastWorkers = 4, kMostWorkers = 64;
-
-/// The cores that this process may run on.
-size_t Cores() {
-    cpu_set_t cores;
-    CPU_ZERO(&cores);
-    if (sched_getaffinity(0, sizeof cores, &cores) != 0)
-        return std::max(1U, std::thread::hardware_concurrency());
-    return static_cast<size_t>(std::max(1, CPU_COUNT(&cores)));
-}
+/// Threads beyond the cores wait on the database, or let a request in while others are answered.
+constexpr size_t kMostThreads = 64;
 
 }  // namespace
 
-/// A loop of events for each thread, so that each connection is served on one thread only and needs no
-/// lock of its own. The first loop also accepts, and deals the connections out in turn.
-struct Listener::Loops {
-    Loops(ConnectionRoster& roster, ConnectionLimits limits, size_t loops, size_t mostWorkers)
-        : roster(roster), limits(limits), workers(mostWorkers) {
-        for (size_t i = 0; i < loops; ++i) {
-            asio::io_context& context = *contexts.emplace_back(std::make_unique<asio::io_context>(1));
-            // A loop with no connection yet must wait for one, not end.
-            keepRunning.push_back(asio::make_work_guard(context));
-        }
-    }
+/// One loop of events, run by a few threads: each connection's work goes through a strand of its own,
+/// so any thread may take it, one at a time.
+struct Listener::Loop {
+    Loop(ConnectionRoster& roster, ConnectionLimits limits, size_t mostThreads)
+        : roster(roster),
+          limits(limits),
+          context(std::make_unique<asio::io_context>()),
+          keepRunning(asio::make_work_guard(*context)),
+          acceptor(std::in_place, *context),
+          retry(std::in_place, *context),
+          threads(*context, mostThreads) {}
 
-    ~Loops() { Stop(); }
+    ~Loop() { Stop(); }
 
-    /// Returns the port that was taken.
+    /// Returns the port that was taken, or -1.
     int Bind(const std::string& host, uint16_t port) {
-        asio::io_context& context = *contexts.front();
         asio::error_code error;
         const auto found =
-            tcp::resolver(context).resolve(host, std::to_string(port), tcp::resolver::passive, error);
+            tcp::resolver(*context).resolve(host, std::to_string(port), tcp::resolver::passive, error);
         if (error || found.empty()) return -1;
         const tcp::endpoint endpoint = found.begin()->endpoint();
-        acceptor.emplace(context);
         // Alone, SO_REUSEADDR lets a stopped server's port be taken again at once, but never shared.
         acceptor->open(endpoint.protocol(), error);
         if (!error) acceptor->set_option(tcp::acceptor::reuse_address(true), error);
@@ -70,55 +56,50 @@ struct Listener::Loops {
 
     void Start(ssl_ctx_st* tls, HttpHandler handler) {
         exchange.emplace(std::move(handler));
-        services.emplace(ConnectionServices{roster, workers, *exchange, tls, limits});
-        retry.emplace(*contexts.front());
+        services.emplace(ConnectionServices{roster, threads, *exchange, tls, limits});
         Accept();
-        for (const auto& context : contexts) threads.emplace_back([&context = *context] { context.run(); });
+        threads.Start();
     }
 
     void Accept() {
-        asio::io_context& next = *contexts[dealt++ % contexts.size()];
-        acceptor->async_accept(next, [this](const asio::error_code& error, tcp::socket socket) {
-            if (error == asio::error::operation_aborted) return;
-            if (error) {
-                retry->expires_after(kAcceptRetryDelay);
-                retry->async_wait([this](const asio::error_code& waited) {
-                    if (!waited) Accept();
-                });
-                return;
-            }
-            auto connection = std::make_shared<Connection>(std::move(socket), *services);
-            asio::post(connection->Executor(), [connection] { connection->Start(); });
-            Accept();
-        });
+        acceptor->async_accept(
+            asio::make_strand(*context), [this](const asio::error_code& error, tcp::socket socket) {
+                if (error == asio::error::operation_aborted) return;
+                if (error) {
+                    retry->expires_after(kAcceptRetryDelay);
+                    retry->async_wait([this](const asio::error_code& waited) {
+                        if (!waited) Accept();
+                    });
+                    return;
+                }
+                // The next one may come while this one is being answered.
+                Accept();
+                auto connection = std::make_shared<Connection>(std::move(socket), *services);
+                // The connection's strand is new, so it starts here and now.
+                asio::dispatch(connection->Executor(), [connection] { connection->Start(); });
+            });
     }
 
-    /// The loops end first, so that nothing runs on them; then the answers in progress are finished;
-    /// then the loops are dropped with every connection that they hold.
+    /// The threads end first, each once it has done what it was doing, an answer included. Then the
+    /// loop is dropped with every connection that it holds, and each closes its socket.
     void Stop() {
-        if (stopped) return;
-        stopped = true;
-        keepRunning.clear();
-        for (const auto& context : contexts) context->stop();
-        for (std::thread& thread : threads) thread.join();
-        workers.Stop();
+        if (!context) return;
+        threads.Stop();
+        keepRunning.reset();
         retry.reset();
         acceptor.reset();
-        contexts.clear();
+        context.reset();
     }
 
     ConnectionRoster& roster;
     const ConnectionLimits limits;
-    std::vector<std::unique_ptr<asio::io_context>> contexts;
-    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> keepRunning;
+    std::unique_ptr<asio::io_context> context;
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> keepRunning;
     std::optional<tcp::acceptor> acceptor;
     std::optional<asio::steady_timer> retry;
-    WorkerPool workers;
+    LoopThreads threads;
     std::optional<Exchange> exchange;
     std::optional<ConnectionServices> services;
-    std::vector<std::thread> threads;
-    size_t dealt = 0;
-    bool stopped = false;
 };
 
 Listener::Listener(const std::string& address, ConnectionRoster& roster, ConnectionLimits limits) {
@@ -131,10 +112,8 @@ Listener::Listener(const std::string& address, ConnectionRoster& roster, Connect
     }
     host_ = address.substr(0, colon);
     if (host_.starts_with('[') && host_.ends_with(']')) host_ = host_.substr(1, host_.size() - 2);
-    const size_t cores = Cores();
-    loops_ = std::make_unique<Loops>(roster, limits, std::clamp<size_t>(cores / 2, 1, kMostLoops),
-                                     std::clamp(2 * cores, kLeastWorkers, kMostWorkers));
-    port_ = loops_->Bind(host_, port);
+    loop_ = std::make_unique<Loop>(roster, limits, kMostThreads);
+    port_ = loop_->Bind(host_, port);
     if (port_ <= 0) throw std::runtime_error("cannot listen on " + address);
 }
 
@@ -143,11 +122,11 @@ Listener::~Listener() {
 }
 
 void Listener::Start(ssl_ctx_st* tls, Handler handler) {
-    loops_->Start(tls, std::move(handler));
+    loop_->Start(tls, std::move(handler));
 }
 
 void Listener::Stop() {
-    loops_->Stop();
+    loop_->Stop();
 }
 
 }  // namespace lumaloo::server

@@ -12,8 +12,8 @@ namespace lumaloo::server {
 
 class ConnectionRoster;
 
-/// One port that speaks HTTP. A few threads wait on every connection at once; the answers are worked
-/// out on a pool of its own, which starts threads only as requests overlap.
+/// One port that speaks HTTP. It rests on a single thread, which waits on every connection at once, and
+/// starts more only as the answers to requests overlap.
 class Listener {
 public:
     using Handler = HttpHandler;
@@ -32,11 +32,11 @@ public:
     void Stop();
 
 private:
-    struct Loops;
+    struct Loop;
 
     std::string host_;
     int port_ = 0;
-    std::unique_ptr<Loops> loops_;
+    std::unique_ptr<Loop> loop_;
 };
 
 }  // namespace lumaloo::server

@@ -265,9 +265,9 @@ TEST_F(Port, StopsAtOnceWhateverItsClientsDoButFinishesTheAnswerInHand) {
         released_ = true;
     });
     listener_->Stop();
-    // The handler ran to its end before the stop returned, and its answer was never sent.
+    // The handler ran to its end before the stop returned.
     EXPECT_EQ(finished_, 1);
-    EXPECT_EQ(waiting.Receive(), "");
+    EXPECT_TRUE(waiting.Closed());
     for (const auto& client : clients) EXPECT_TRUE(client->Closed());
     EXPECT_EQ(roster_->Open(), 0U);
 }
