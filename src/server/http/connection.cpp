@@ -24,7 +24,6 @@ constexpr size_t kLargestWriteBytes = 64 * 1024;
 Connection::Connection(asio::ip::tcp::socket socket, const ConnectionServices& services)
     : socket_(std::move(socket)),
       executor_(socket_.get_executor()),
-      timer_(executor_),
       services_(services),
       tls_(nullptr, &SSL_free) {}
 
@@ -35,9 +34,12 @@ Connection::~Connection() {
 }
 
 void Connection::Start() {
-    const bool admitted = services_.roster.Admit(place_, [weak = weak_from_this(), executor = executor_] {
-        asio::post(executor, [weak] {
-            if (const std::shared_ptr<Connection> self = weak.lock()) self->Close();
+    using Why = ConnectionRoster::Why;
+    const bool admitted = services_.roster.Admit(place_, [weak = weak_from_this(), executor = executor_](Why why) {
+        asio::post(executor, [weak, why] {
+            const std::shared_ptr<Connection> self = weak.lock();
+            // It may have moved on since the sweep.
+            if (self && (why == Why::Dropped || self->place_.Overdue(Clock::now()))) self->Close();
         });
     });
     asio::error_code error;
@@ -131,7 +133,7 @@ void Connection::Read() {
 void Connection::Serve(size_t length) {
     stage_ = Stage::Serving;
     // The server's own work has no deadline: it is carried out whole.
-    deadline_ = Clock::time_point::max();
+    place_.ClearDeadline();
     services_.roster.SetBusy(place_, true);
     const std::string request = input_.substr(0, length);
     input_.erase(0, length);
@@ -185,10 +187,8 @@ void Connection::Write() {
 void Connection::Close() {
     if (stage_ == Stage::Closed) return;
     stage_ = Stage::Closed;
-    ++armings_;
     services_.roster.Leave(place_);
     asio::error_code ignored;
-    timer_.cancel();
     socket_.close(ignored);
 }
 
@@ -248,29 +248,7 @@ void Connection::WaitFor(Need need, Step then) {
 }
 
 void Connection::SetDeadline(std::chrono::milliseconds allowance) {
-    deadline_ = Clock::now() + allowance;
-    // Most deadlines come later than the timer, which then only waits again when it rings: a timer set
-    // anew at each stage of each request would cost more than the request.
-    if (!armed_ || deadline_ < timerExpiry_) ArmTimer();
-}
-
-void Connection::ArmTimer() {
-    const uint64_t arming = ++armings_;
-    armed_ = true;
-    timerExpiry_ = deadline_;
-    timer_.expires_at(timerExpiry_);
-    timer_.async_wait([weak = weak_from_this(), arming](const asio::error_code& error) {
-        const std::shared_ptr<Connection> self = weak.lock();
-        // A timer that was set again rings for the later setting only.
-        if (error || !self || self->armings_ != arming) return;
-        self->armed_ = false;
-        if (self->deadline_ == Clock::time_point::max()) return;
-        if (Clock::now() >= self->deadline_) {
-            self->Close();
-        } else {
-            self->ArmTimer();
-        }
-    });
+    place_.SetDeadline(Clock::now() + allowance);
 }
 
 }  // namespace lumaloo::server

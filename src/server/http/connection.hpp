@@ -6,7 +6,6 @@
 #include <string>
 
 #include <asio/ip/tcp.hpp>
-#include <asio/steady_timer.hpp>
 
 #include "server/http/limits.hpp"
 #include "server/http/roster.hpp"
@@ -30,7 +29,7 @@ struct ConnectionServices {
 };
 
 /// One client's connection, driven by readiness, so that a client who is idle, slow or stuck holds no
-/// thread. Each stage has its deadline (ConnectionLimits). Its socket's executor is a strand of the
+/// thread. Each stage has its deadline (ConnectionLimits), which the roster keeps. Its socket's executor is a strand of the
 /// loop: whichever thread runs it, it runs on one thread at a time.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
@@ -46,7 +45,7 @@ public:
     void Start();
 
 private:
-    using Clock = asio::steady_timer::clock_type;
+    using Clock = ConnectionRoster::Clock;
     enum class Stage { Greeting, Handshake, Idle, Reading, Serving, Writing, Closed };
     /// What a step on the socket needs before it can go on.
     enum class Need { Nothing, Readable, Writable, End };
@@ -67,11 +66,9 @@ private:
     Need NeedAfterTls(int result);
     void WaitFor(Need need, Step then);
     void SetDeadline(std::chrono::milliseconds allowance);
-    void ArmTimer();
 
     asio::ip::tcp::socket socket_;
     const asio::any_io_executor executor_;
-    asio::steady_timer timer_;
     const ConnectionServices& services_;
     std::unique_ptr<ssl_st, void (*)(ssl_st*)> tls_;
     ConnectionRoster::Place place_;
@@ -81,12 +78,6 @@ private:
     std::string output_;
     size_t sent_ = 0;
     bool closeAfter_ = false;
-    /// The deadline in force, which the timer rings for at the latest; none while the server answers.
-    Clock::time_point deadline_ = Clock::time_point::max();
-    Clock::time_point timerExpiry_;
-    bool armed_ = false;
-    /// Tells the timer's latest setting from those that it replaced.
-    uint64_t armings_ = 0;
 };
 
 }  // namespace lumaloo::server

@@ -1,11 +1,13 @@
 #include "server/http/listener.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
 #include <asio/dispatch.hpp>
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
+#include <asio/steady_timer.hpp>
 #include <asio/strand.hpp>
 
 #include "server/http/connection.hpp"
@@ -22,6 +24,14 @@ constexpr auto kAcceptRetryDelay = 10ms;
 /// Threads beyond the cores wait on the database, or let a request in while others are answered.
 constexpr size_t kMostThreads = 64;
 
+/// Often enough that a connection overstays its shortest allowance by a tenth of it at most, and
+/// no oftener than a few times a second.
+std::chrono::milliseconds SweepInterval(const ConnectionLimits& limits) {
+    constexpr auto kShortest = 10ms, kLongest = 250ms;
+    return std::clamp(std::min({limits.request, limits.write, limits.idle}) / 10, std::chrono::milliseconds(kShortest),
+                      std::chrono::milliseconds(kLongest));
+}
+
 }  // namespace
 
 /// One loop of events, run by a few threads: each connection's work goes through a strand of its own,
@@ -34,6 +44,8 @@ struct Listener::Loop {
           keepRunning(asio::make_work_guard(*context)),
           acceptor(std::in_place, *context),
           retry(std::in_place, *context),
+          sweep(std::in_place, *context),
+          sweepInterval(SweepInterval(limits)),
           threads(*context, mostThreads) {}
 
     ~Loop() { Stop(); }
@@ -58,7 +70,16 @@ struct Listener::Loop {
         exchange.emplace(std::move(handler));
         services.emplace(ConnectionServices{roster, threads, *exchange, tls, limits});
         Accept();
+        Sweep();
         threads.Start();
+    }
+
+    void Sweep() {
+        roster.Sweep(sweepInterval);
+        sweep->expires_after(sweepInterval);
+        sweep->async_wait([this](const asio::error_code& error) {
+            if (!error) Sweep();
+        });
     }
 
     void Accept() {
@@ -87,6 +108,7 @@ struct Listener::Loop {
         threads.Stop();
         keepRunning.reset();
         retry.reset();
+        sweep.reset();
         acceptor.reset();
         context.reset();
     }
@@ -97,6 +119,8 @@ struct Listener::Loop {
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> keepRunning;
     std::optional<tcp::acceptor> acceptor;
     std::optional<asio::steady_timer> retry;
+    std::optional<asio::steady_timer> sweep;
+    const std::chrono::milliseconds sweepInterval;
     LoopThreads threads;
     std::optional<Exchange> exchange;
     std::optional<ConnectionServices> services;

@@ -16,7 +16,7 @@ bool ConnectionRoster::Admit(Place& place, Closer closer) {
             std::ranges::find_if(order_, [](const Entry& entry) { return !entry.place->busy_; });
         if (idle == order_.end()) return false;
         idle->place->at_.reset();
-        idle->closer();
+        idle->closer(Why::Dropped);
         order_.erase(idle);
     }
     place.at_ = order_.insert(order_.end(), {&place, std::move(closer)});
@@ -38,6 +38,16 @@ void ConnectionRoster::Leave(Place& place) {
     const std::lock_guard lock(mutex_);
     if (place.at_) order_.erase(*place.at_);
     place.at_.reset();
+}
+
+void ConnectionRoster::Sweep(Clock::duration interval) {
+    const std::lock_guard lock(mutex_);
+    const Clock::time_point now = Clock::now();
+    if (now - lastSweep_ < interval) return;
+    lastSweep_ = now;
+    for (const Entry& entry : order_) {
+        if (entry.place->Overdue(now)) entry.closer(Why::Overdue);
+    }
 }
 
 }  // namespace lumaloo::server

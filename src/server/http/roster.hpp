@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <list>
@@ -10,23 +12,38 @@ namespace lumaloo::server {
 
 /// The connections that are open on every port of the server, up to a most, in the order in which they
 /// last moved a byte. A new connection at the most closes the one that has been idle longest, so
-/// connections that are held open and silent can never lock a player out.
+/// connections that are held open and silent can never lock a player out. The roster also keeps each
+/// connection's deadline, and a sweep now and then tells those that have passed it: one clock for
+/// all of them costs less than a timer each, which would be set anew at every stage of every request.
 class ConnectionRoster {
 public:
-    /// Closes a connection that was dropped to make room. It runs under the roster's lock, so it may only
-    /// hand the closing to the connection's own thread.
-    using Closer = std::function<void()>;
+    using Clock = std::chrono::steady_clock;
+
+    enum class Why { Dropped, Overdue };
+    /// Tells a connection to close, for room, or because its deadline seems to have passed. It runs
+    /// under the roster's lock, so it may only hand the closing to the connection's own thread, which
+    /// looks at its deadline again there.
+    using Closer = std::function<void(Why)>;
 
 private:
     struct Entry;
     using Order = std::list<Entry>;
 
 public:
-    /// A connection's entry, which the roster alone reads and writes, under its lock.
+    /// A connection's entry. Only its deadline is the connection's to write, from its own thread.
     class Place {
+    public:
+        void SetDeadline(Clock::time_point deadline) { deadline_ = deadline.time_since_epoch().count(); }
+        void ClearDeadline() { deadline_ = kNone; }
+        bool Overdue(Clock::time_point now) const { return now.time_since_epoch().count() >= deadline_; }
+
+    private:
         friend class ConnectionRoster;
+        static constexpr Clock::rep kNone = Clock::duration::max().count();
+
         std::optional<Order::iterator> at_;
         bool busy_ = false;
+        std::atomic<Clock::rep> deadline_ = kNone;
     };
 
     explicit ConnectionRoster(size_t mostConnections) : most_(mostConnections) {}
@@ -43,6 +60,8 @@ public:
     void SetBusy(Place& place, bool busy);
     /// Every connection that was admitted leaves once, however it ends; leaving again does nothing.
     void Leave(Place& place);
+    /// Tells every connection whose deadline has passed, unless another sweep did so within the interval.
+    void Sweep(Clock::duration interval);
 
 private:
     struct Entry {
@@ -53,6 +72,7 @@ private:
     const size_t most_;
     mutable std::mutex mutex_;
     Order order_;
+    Clock::time_point lastSweep_;
 };
 
 }  // namespace lumaloo::server
