@@ -3,15 +3,15 @@
 #include <array>
 #include <cerrno>
 
-#include <asio/defer.hpp>
-#include <asio/post.hpp>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include "server/http/exchange.hpp"
 #include "server/http/framing.hpp"
-#include "server/http/loop_threads.hpp"
 
 namespace lumaloo::server {
 namespace {
@@ -21,38 +21,31 @@ constexpr size_t kLargestWriteBytes = 64 * 1024;
 
 }  // namespace
 
-Connection::Connection(asio::ip::tcp::socket socket, const ConnectionServices& services)
-    : socket_(std::move(socket)),
-      executor_(socket_.get_executor()),
-      services_(services),
-      tls_(nullptr, &SSL_free) {}
+Connection::Connection(int socket, const ConnectionServices& services)
+    : socket_(socket), services_(services), tls_(nullptr, &SSL_free) {}
 
 Connection::~Connection() {
     services_.roster.Leave(place_);
+    tls_.reset();
+    close(socket_);
     // What a failed call of this connection left must not be read as another's.
     ERR_clear_error();
 }
 
 void Connection::Start() {
-    using Why = ConnectionRoster::Why;
-    const bool admitted = services_.roster.Admit(place_, [weak = weak_from_this(), executor = executor_](Why why) {
-        asio::post(executor, [weak, why] {
-            const std::shared_ptr<Connection> self = weak.lock();
-            // It may have moved on since the sweep.
-            if (self && (why == Why::Dropped || self->place_.Overdue(Clock::now()))) self->Close();
-        });
-    });
-    asio::error_code error;
-    if (admitted) socket_.non_blocking(true, error);
-    if (admitted && !error) socket_.set_option(asio::ip::tcp::no_delay(true), error);
-    if (!admitted || error) {
+    // The roster calls this under its lock, which a connection takes to leave before it closes its
+    // socket: so the socket is this one's. The connection then finds its socket shut, and closes.
+    const bool admitted = services_.roster.Admit(
+        place_, [socket = socket_](ConnectionRoster::Why) { shutdown(socket, SHUT_RDWR); });
+    const int yes = 1;
+    if (!admitted || setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes) != 0) {
         Close();
         return;
     }
     SetDeadline(services_.limits.idle);
     // A client usually speaks as soon as it has connected, and then needs no wait.
     char first = 0;
-    if (recv(socket_.native_handle(), &first, 1, MSG_PEEK | MSG_DONTWAIT) == 1) {
+    if (recv(socket_, &first, 1, MSG_PEEK | MSG_DONTWAIT) == 1) {
         Greet();
     } else {
         WaitFor(Need::Readable, &Connection::Greet);
@@ -66,7 +59,7 @@ void Connection::Greet() {
         return;
     }
     tls_.reset(SSL_new(services_.tls));
-    if (!tls_ || SSL_set_fd(tls_.get(), socket_.native_handle()) != 1) {
+    if (!tls_ || SSL_set_fd(tls_.get(), socket_) != 1) {
         Close();
         return;
     }
@@ -92,16 +85,20 @@ void Connection::Handshake() {
 }
 
 void Connection::AwaitRequest() {
-    stage_ = Stage::Idle;
+    ExpectRequest();
+    Read();
+}
+
+void Connection::ExpectRequest() {
     if (input_.empty()) {
         // What an earlier request left behind is let go while the connection waits.
         std::string().swap(input_);
+        stage_ = Stage::Idle;
         SetDeadline(services_.limits.idle);
     } else {
         stage_ = Stage::Reading;
         SetDeadline(services_.limits.request);
     }
-    Read();
 }
 
 void Connection::Read() {
@@ -109,8 +106,10 @@ void Connection::Read() {
         if (const std::optional<Framing> framing = FrameRequest(input_)) {
             if (framing->length > services_.limits.requestBytes) break;
             closeAfter_ = framing->malformed;
-            Serve(framing->length);
-            return;
+            // Requests that came together are answered in a loop, so that the stack does not grow.
+            if (Serve(framing->length) != Progress::Done) return;
+            ExpectRequest();
+            continue;
         }
         if (input_.size() > services_.limits.requestBytes) break;
         std::array<char, kReadBytes> bytes;
@@ -130,7 +129,7 @@ void Connection::Read() {
     Close();
 }
 
-void Connection::Serve(size_t length) {
+Connection::Progress Connection::Serve(size_t length) {
     stage_ = Stage::Serving;
     // The server's own work has no deadline: it is carried out whole.
     place_.ClearDeadline();
@@ -138,34 +137,35 @@ void Connection::Serve(size_t length) {
     const std::string request = input_.substr(0, length);
     input_.erase(0, length);
     Exchange::Answer answer;
-    services_.threads.BeginAnswer();
+    services_.loop.BeginAnswer();
     try {
         answer = services_.exchange.Respond(request);
     } catch (const std::exception&) {
         answer = {.closeAfter = true};
     }
-    services_.threads.EndAnswer();
-    Answer(std::move(answer.bytes), answer.closeAfter);
-}
-
-void Connection::Answer(std::string bytes, bool closeAfter) {
+    services_.loop.EndAnswer();
     services_.roster.SetBusy(place_, false);
-    output_ = std::move(bytes);
+
+    output_ = std::move(answer.bytes);
     sent_ = 0;
-    closeAfter_ |= closeAfter;
+    closeAfter_ |= answer.closeAfter;
     stage_ = Stage::Writing;
     SetDeadline(services_.limits.write);
-    Write();
+    return Flush();
 }
 
 void Connection::Write() {
+    if (Flush() == Progress::Done) AwaitRequest();
+}
+
+Connection::Progress Connection::Flush() {
     while (sent_ < output_.size()) {
         size_t sent = 0;
         const Need need =
             Send(output_.data() + sent_, std::min(output_.size() - sent_, kLargestWriteBytes), sent);
         if (need != Need::Nothing) {
             WaitFor(need, &Connection::Write);
-            return;
+            return Progress::Waiting;
         }
         sent_ += sent;
         SetDeadline(services_.limits.write);
@@ -174,22 +174,14 @@ void Connection::Write() {
     if (closeAfter_) {
         if (tls_) SSL_shutdown(tls_.get());
         Close();
-        return;
+        return Progress::Closed;
     }
     services_.roster.Touch(place_);
-    // Through the loop, so that a client that sends one request after another takes turns with the
-    // others, and the stack does not grow with each.
-    asio::defer(executor_, [self = shared_from_this()] {
-        if (self->stage_ != Stage::Closed) self->AwaitRequest();
-    });
+    return Progress::Done;
 }
 
 void Connection::Close() {
-    if (stage_ == Stage::Closed) return;
-    stage_ = Stage::Closed;
-    services_.roster.Leave(place_);
-    asio::error_code ignored;
-    socket_.close(ignored);
+    services_.owner.Release(*this);
 }
 
 Connection::Need Connection::Receive(char* bytes, size_t size, size_t& received) {
@@ -200,7 +192,7 @@ Connection::Need Connection::Receive(char* bytes, size_t size, size_t& received)
         return count > 0 ? Need::Nothing : NeedAfterTls(count);
     }
     for (;;) {
-        const ssize_t count = recv(socket_.native_handle(), bytes, size, 0);
+        const ssize_t count = recv(socket_, bytes, size, 0);
         if (count > 0) {
             received = static_cast<size_t>(count);
             return Need::Nothing;
@@ -218,7 +210,7 @@ Connection::Need Connection::Send(const char* bytes, size_t size, size_t& sent) 
         return count > 0 ? Need::Nothing : NeedAfterTls(count);
     }
     for (;;) {
-        const ssize_t count = send(socket_.native_handle(), bytes, size, MSG_NOSIGNAL);
+        const ssize_t count = send(socket_, bytes, size, MSG_NOSIGNAL);
         if (count > 0) {
             sent = static_cast<size_t>(count);
             return Need::Nothing;
@@ -241,10 +233,10 @@ void Connection::WaitFor(Need need, Step then) {
         Close();
         return;
     }
-    const auto wait = need == Need::Readable ? asio::socket_base::wait_read : asio::socket_base::wait_write;
-    socket_.async_wait(wait, [self = shared_from_this(), then](const asio::error_code& error) {
-        if (!error && self->stage_ != Stage::Closed) (self.get()->*then)();
-    });
+    next_ = then;
+    services_.loop.Watch(
+        socket_, *this,
+        need == Need::Readable ? EventLoop::Readiness::Readable : EventLoop::Readiness::Writable);
 }
 
 void Connection::SetDeadline(std::chrono::milliseconds allowance) {

@@ -5,8 +5,7 @@
 #include <memory>
 #include <string>
 
-#include <asio/ip/tcp.hpp>
-
+#include "server/http/event_loop.hpp"
 #include "server/http/limits.hpp"
 #include "server/http/roster.hpp"
 
@@ -15,13 +14,23 @@ struct ssl_st;
 
 namespace lumaloo::server {
 
+class Connection;
 class Exchange;
-class LoopThreads;
+
+/// Holds the connections of a port, and lets go of each as it closes.
+class ConnectionOwner {
+public:
+    virtual void Release(Connection& connection) = 0;
+
+protected:
+    ~ConnectionOwner() = default;
+};
 
 /// What every connection of a port shares. It outlives them all.
 struct ConnectionServices {
     ConnectionRoster& roster;
-    LoopThreads& threads;
+    EventLoop& loop;
+    ConnectionOwner& owner;
     const Exchange& exchange;
     /// Null for plain HTTP.
     ssl_ctx_st* tls = nullptr;
@@ -29,36 +38,42 @@ struct ConnectionServices {
 };
 
 /// One client's connection, driven by readiness, so that a client who is idle, slow or stuck holds no
-/// thread. Each stage has its deadline (ConnectionLimits), which the roster keeps. Its socket's executor is a strand of the
-/// loop: whichever thread runs it, it runs on one thread at a time.
-class Connection : public std::enable_shared_from_this<Connection> {
+/// thread. Each stage has its deadline (ConnectionLimits), which the roster keeps. The loop hands it to
+/// one thread at a time, and the thread that reads a request answers it.
+class Connection final : private Watcher {
 public:
-    Connection(asio::ip::tcp::socket socket, const ConnectionServices& services);
+    /// Takes the socket, which it closes.
+    Connection(int socket, const ConnectionServices& services);
     ~Connection();
 
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    /// Everything of a connection runs through this.
-    const asio::any_io_executor& Executor() const { return executor_; }
-    /// Once.
+    /// Once, on the thread that accepted it. The connection may be gone when it returns.
     void Start();
 
 private:
-    using Clock = ConnectionRoster::Clock;
-    enum class Stage { Greeting, Handshake, Idle, Reading, Serving, Writing, Closed };
+    enum class Stage { Greeting, Handshake, Idle, Reading, Serving, Writing };
+    /// Where an answer stands once its writing stops.
+    enum class Progress { Done, Waiting, Closed };
     /// What a step on the socket needs before it can go on.
     enum class Need { Nothing, Readable, Writable, End };
     using Step = void (Connection::*)();
+    using Clock = ConnectionRoster::Clock;
 
+    void OnReady() override { (this->*next_)(); }
+
+    // Each of these ends by waiting, or by closing: after that the connection is not to be touched.
     void Greet();
     void Handshake();
-    void Read();
-    void Serve(size_t length);
-    void Answer(std::string bytes, bool closeAfter);
-    void Write();
     void AwaitRequest();
+    void Read();
+    void Write();
     void Close();
+    // These return how far they got; unless they are done, the connection is not to be touched.
+    Progress Serve(size_t length);
+    Progress Flush();
+    void ExpectRequest();
 
     /// Moves bytes through TLS or straight through the socket: how many, or what it needs first.
     Need Receive(char* bytes, size_t size, size_t& received);
@@ -67,12 +82,12 @@ private:
     void WaitFor(Need need, Step then);
     void SetDeadline(std::chrono::milliseconds allowance);
 
-    asio::ip::tcp::socket socket_;
-    const asio::any_io_executor executor_;
+    const int socket_;
     const ConnectionServices& services_;
     std::unique_ptr<ssl_st, void (*)(ssl_st*)> tls_;
     ConnectionRoster::Place place_;
     Stage stage_ = Stage::Greeting;
+    Step next_ = &Connection::Greet;
     /// Bytes received and not yet answered: part of a request, or the start of the next ones.
     std::string input_;
     std::string output_;

@@ -2,21 +2,20 @@
 
 #include <algorithm>
 #include <charconv>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <unordered_map>
 
-#include <asio/dispatch.hpp>
-#include <asio/executor_work_guard.hpp>
-#include <asio/io_context.hpp>
-#include <asio/steady_timer.hpp>
-#include <asio/strand.hpp>
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "server/http/connection.hpp"
-#include "server/http/loop_threads.hpp"
 
 namespace lumaloo::server {
 namespace {
 
-using asio::ip::tcp;
 using namespace std::chrono_literals;
 
 /// After a failed accept, such as one with no file left to open.
@@ -28,102 +27,94 @@ constexpr size_t kMostThreads = 64;
 /// no oftener than a few times a second.
 std::chrono::milliseconds SweepInterval(const ConnectionLimits& limits) {
     constexpr auto kShortest = 10ms, kLongest = 250ms;
-    return std::clamp(std::min({limits.request, limits.write, limits.idle}) / 10, std::chrono::milliseconds(kShortest),
-                      std::chrono::milliseconds(kLongest));
+    return std::clamp(std::min({limits.request, limits.write, limits.idle}) / 10,
+                      std::chrono::milliseconds(kShortest), std::chrono::milliseconds(kLongest));
 }
 
 }  // namespace
 
-/// One loop of events, run by a few threads: each connection's work goes through a strand of its own,
-/// so any thread may take it, one at a time.
-struct Listener::Loop {
-    Loop(ConnectionRoster& roster, ConnectionLimits limits, size_t mostThreads)
+/// The listening socket, the loop that waits on it and on every connection, and the connections.
+struct Listener::Loop final : private Watcher, private ConnectionOwner {
+    Loop(ConnectionRoster& roster, ConnectionLimits limits)
         : roster(roster),
           limits(limits),
-          context(std::make_unique<asio::io_context>()),
-          keepRunning(asio::make_work_guard(*context)),
-          acceptor(std::in_place, *context),
-          retry(std::in_place, *context),
-          sweep(std::in_place, *context),
-          sweepInterval(SweepInterval(limits)),
-          threads(*context, mostThreads) {}
+          interval(SweepInterval(limits)),
+          loop(kMostThreads, interval, [this] { this->roster.Sweep(interval); }) {}
 
-    ~Loop() { Stop(); }
+    ~Loop() {
+        Stop();
+        if (listening >= 0) close(listening);
+    }
 
     /// Returns the port that was taken, or -1.
     int Bind(const std::string& host, uint16_t port) {
-        asio::error_code error;
-        const auto found =
-            tcp::resolver(*context).resolve(host, std::to_string(port), tcp::resolver::passive, error);
-        if (error || found.empty()) return -1;
-        const tcp::endpoint endpoint = found.begin()->endpoint();
+        addrinfo wanted{.ai_flags = AI_PASSIVE, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+        addrinfo* found = nullptr;
+        if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &wanted, &found) != 0 || !found)
+            return -1;
+        const std::unique_ptr<addrinfo, void (*)(addrinfo*)> owned(found, &freeaddrinfo);
+        listening = socket(found->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         // Alone, SO_REUSEADDR lets a stopped server's port be taken again at once, but never shared.
-        acceptor->open(endpoint.protocol(), error);
-        if (!error) acceptor->set_option(tcp::acceptor::reuse_address(true), error);
-        if (!error) acceptor->bind(endpoint, error);
-        if (!error) acceptor->listen(asio::socket_base::max_listen_connections, error);
-        const tcp::endpoint bound = error ? tcp::endpoint() : acceptor->local_endpoint(error);
-        return error ? -1 : bound.port();
+        const int yes = 1;
+        sockaddr_storage bound{};
+        socklen_t size = sizeof bound;
+        if (listening < 0 || setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) != 0 ||
+            bind(listening, found->ai_addr, found->ai_addrlen) != 0 || listen(listening, SOMAXCONN) != 0 ||
+            getsockname(listening, reinterpret_cast<sockaddr*>(&bound), &size) != 0) {
+            return -1;
+        }
+        return ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&bound)->sin6_port
+                                                 : reinterpret_cast<sockaddr_in*>(&bound)->sin_port);
     }
 
     void Start(ssl_ctx_st* tls, HttpHandler handler) {
         exchange.emplace(std::move(handler));
-        services.emplace(ConnectionServices{roster, threads, *exchange, tls, limits});
-        Accept();
-        Sweep();
-        threads.Start();
+        services.emplace(ConnectionServices{roster, loop, *this, *exchange, tls, limits});
+        loop.Watch(listening, *this, EventLoop::Readiness::Readable);
+        loop.Start();
     }
 
-    void Sweep() {
-        roster.Sweep(sweepInterval);
-        sweep->expires_after(sweepInterval);
-        sweep->async_wait([this](const asio::error_code& error) {
-            if (!error) Sweep();
-        });
+    /// Takes one connection, and lets the next be taken on another thread while this one starts here.
+    void OnReady() override {
+        const int socket = accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socket < 0 && errno != EAGAIN && errno != EINTR) std::this_thread::sleep_for(kAcceptRetryDelay);
+        loop.Watch(listening, *this, EventLoop::Readiness::Readable);
+        if (socket < 0) return;
+        auto owned = std::make_unique<Connection>(socket, *services);
+        Connection& connection = *owned;
+        {
+            const std::lock_guard lock(mutex);
+            connections.emplace(&connection, std::move(owned));
+        }
+        connection.Start();
     }
 
-    void Accept() {
-        acceptor->async_accept(
-            asio::make_strand(*context), [this](const asio::error_code& error, tcp::socket socket) {
-                if (error == asio::error::operation_aborted) return;
-                if (error) {
-                    retry->expires_after(kAcceptRetryDelay);
-                    retry->async_wait([this](const asio::error_code& waited) {
-                        if (!waited) Accept();
-                    });
-                    return;
-                }
-                // The next one may come while this one is being answered.
-                Accept();
-                auto connection = std::make_shared<Connection>(std::move(socket), *services);
-                // The connection's strand is new, so it starts here and now.
-                asio::dispatch(connection->Executor(), [connection] { connection->Start(); });
-            });
+    void Release(Connection& connection) override {
+        std::unique_ptr<Connection> released;
+        const std::lock_guard lock(mutex);
+        const auto found = connections.find(&connection);
+        if (found == connections.end()) return;
+        released = std::move(found->second);
+        connections.erase(found);
     }
 
-    /// The threads end first, each once it has done what it was doing, an answer included. Then the
-    /// loop is dropped with every connection that it holds, and each closes its socket.
+    /// The threads end first, each once it has done what it was doing, an answer included. Then every
+    /// connection that is left closes.
     void Stop() {
-        if (!context) return;
-        threads.Stop();
-        keepRunning.reset();
-        retry.reset();
-        sweep.reset();
-        acceptor.reset();
-        context.reset();
+        loop.Stop();
+        const std::lock_guard lock(mutex);
+        connections.clear();
     }
 
     ConnectionRoster& roster;
     const ConnectionLimits limits;
-    std::unique_ptr<asio::io_context> context;
-    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> keepRunning;
-    std::optional<tcp::acceptor> acceptor;
-    std::optional<asio::steady_timer> retry;
-    std::optional<asio::steady_timer> sweep;
-    const std::chrono::milliseconds sweepInterval;
-    LoopThreads threads;
+    const std::chrono::milliseconds interval;
+    int listening = -1;
+    EventLoop loop;
     std::optional<Exchange> exchange;
     std::optional<ConnectionServices> services;
+    std::mutex mutex;
+    std::unordered_map<Connection*, std::unique_ptr<Connection>> connections;
 };
 
 Listener::Listener(const std::string& address, ConnectionRoster& roster, ConnectionLimits limits) {
@@ -136,7 +127,7 @@ Listener::Listener(const std::string& address, ConnectionRoster& roster, Connect
     }
     host_ = address.substr(0, colon);
     if (host_.starts_with('[') && host_.ends_with(']')) host_ = host_.substr(1, host_.size() - 2);
-    loop_ = std::make_unique<Loop>(roster, limits, kMostThreads);
+    loop_ = std::make_unique<Loop>(roster, limits);
     port_ = loop_->Bind(host_, port);
     if (port_ <= 0) throw std::runtime_error("cannot listen on " + address);
 }

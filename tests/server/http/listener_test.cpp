@@ -204,7 +204,8 @@ TEST_F(Port, HangsUpOnAClientThatTakesTooLongOrSendsTooMuch) {
     for (Client* client : {&idle, &silentAfterHandshake, &stuckInHandshake, &crawling, &flooding, &tooLong})
         EXPECT_TRUE(client->Closed());
     EXPECT_EQ(answered_, 0);
-    EXPECT_EQ(roster_->Open(), 0U);
+    // The server hangs up first, and lets go of the connection after.
+    EXPECT_TRUE(Eventually([&] { return roster_->Open() == 0; })) << roster_->Open();
 }
 
 TEST_F(Port, MakesRoomForANewConnectionByClosingTheOneIdleLongest) {

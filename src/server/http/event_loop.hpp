@@ -1,0 +1,67 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace lumaloo::server {
+
+/// What waits on a socket of the loop.
+class Watcher {
+public:
+    /// On a thread of the loop, and for each watcher on one thread at a time.
+    virtual void OnReady() = 0;
+
+protected:
+    ~Watcher() = default;
+};
+
+/// The threads of a port, which wait on all of its sockets at once. Each socket is watched for one
+/// readiness at a time and handed to one thread, which does all that can be done before it waits again:
+/// reading, answering and writing. A socket therefore needs no lock and no hand-over between threads,
+/// and a client who sends nothing holds none of them. While every thread is answering, so that none is
+/// left to wait on the sockets, one more starts, up to a most.
+class EventLoop {
+public:
+    /// `tick` runs now and then on some thread, at least once an interval.
+    EventLoop(size_t mostThreads, std::chrono::milliseconds interval, std::function<void()> tick);
+    ~EventLoop();
+
+    EventLoop(const EventLoop&) = delete;
+    EventLoop& operator=(const EventLoop&) = delete;
+
+    enum class Readiness { Readable, Writable };
+    /// Hands the socket to a thread once it is ready. Until then the caller must leave the watcher alone,
+    /// since another thread may take it at once. Closing the socket ends the watching.
+    void Watch(int socket, Watcher& watcher, Readiness readiness);
+
+    void Start();
+    /// Around the answering of a request.
+    void BeginAnswer();
+    void EndAnswer() { --answering_; }
+    /// Returns once every thread has finished what it was doing, an answer included.
+    void Stop();
+
+private:
+    void AddThread();
+    void Run();
+
+    int epoll_;
+    /// Ready from the stop on, for every thread to see.
+    int stopEvent_;
+    const size_t mostThreads_;
+    using Clock = std::chrono::steady_clock;
+    const Clock::duration interval_;
+    std::atomic<Clock::rep> lastTick_ = 0;
+    const std::function<void()> tick_;
+    std::mutex mutex_;
+    std::vector<std::thread> threads_;
+    std::atomic<size_t> answering_ = 0;
+    bool stopped_ = false;
+};
+
+}  // namespace lumaloo::server
