@@ -34,8 +34,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr int kIdle = 5000;
-constexpr int kSlow = 500;
+constexpr size_t kIdle = 5000;
+constexpr size_t kSlow = 500;
 constexpr int kReadsEachRound = 300;
 constexpr auto kCrowdTick = 20ms;
 constexpr auto kDripInterval = 1s;
@@ -65,18 +65,16 @@ std::string ClientHello(SSL_CTX* context) {
 /// closes are opened again, so that the crowd stays whole.
 class Crowd {
 public:
-    Crowd(int port, int idle, int slow)
+    Crowd(int port, size_t idle, size_t slow)
         : port_(port),
           context_(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free),
           hello_(ClientHello(context_.get())) {
         std::mt19937 chance(1);
         std::uniform_int_distribution<int> offset(0, 999);
-        members_.resize(static_cast<size_t>(idle + slow));
+        members_.resize(idle + slow);
         for (size_t i = 0; i < members_.size(); ++i) {
             Member& member = members_[i];
-            member.kind = i < static_cast<size_t>(idle)              ? Kind::Idle
-                          : i < static_cast<size_t>(idle + slow / 2) ? Kind::Handshaking
-                                                                     : Kind::Requesting;
+            member.kind = i < idle ? Kind::Idle : i < idle + slow / 2 ? Kind::Handshaking : Kind::Requesting;
             member.due = Clock::now() + std::chrono::milliseconds(offset(chance));
             Open(member);
         }
