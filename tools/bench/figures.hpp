@@ -4,6 +4,9 @@
 // gathers into one table. Everything else that a benchmark prints goes to its log.
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include <fmt/core.h>
@@ -30,6 +33,23 @@ inline bool AtLeast(std::string_view name, double measured, double least, std::s
                     int decimals = 0) {
     return Figure(name, fmt::format("{:.{}f} {}", measured, decimals, unit),
                   fmt::format("at least {:.{}f} {}", least, decimals, unit), measured >= least);
+}
+
+/// A benchmark's whole run, in a new folder that is removed after: its exit status, which is 1 when a
+/// floor was missed or the run failed, with the reason in one line.
+inline int RunInNewFolder(std::string_view program,
+                          const std::function<bool(const std::string& folder)>& measure) {
+    std::string folder = std::filesystem::temp_directory_path() / fmt::format("lumaloo-{}-XXXXXX", program);
+    if (!mkdtemp(folder.data())) return 1;
+    int status = 0;
+    try {
+        if (!measure(folder)) status = 1;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", program, error.what());
+        status = 1;
+    }
+    std::filesystem::remove_all(folder);
+    return status;
 }
 
 }  // namespace lumaloo::bench

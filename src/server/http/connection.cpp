@@ -33,10 +33,7 @@ Connection::~Connection() {
 }
 
 void Connection::Start() {
-    // The roster calls this under its lock, which a connection takes to leave before it closes its
-    // socket: so the socket is this one's. The connection then finds its socket shut, and closes.
-    const bool admitted = services_.roster.Admit(
-        place_, [socket = socket_](ConnectionRoster::Why) { shutdown(socket, SHUT_RDWR); });
+    const bool admitted = services_.roster.Admit(place_, [socket = socket_] { shutdown(socket, SHUT_RDWR); });
     const int yes = 1;
     if (!admitted || setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes) != 0) {
         Close();
@@ -74,8 +71,8 @@ void Connection::Greet() {
 
 void Connection::Handshake() {
     ERR_clear_error();
-    const int result = SSL_do_handshake(tls_.get());
-    const Need need = result == 1 ? Need::Nothing : NeedAfterTls(result);
+    size_t ignored = 0;
+    const Need need = AfterTls(SSL_do_handshake(tls_.get()), ignored);
     if (need != Need::Nothing) {
         WaitFor(need, &Connection::Handshake);
         return;
@@ -187,45 +184,38 @@ void Connection::Close() {
 Connection::Need Connection::Receive(char* bytes, size_t size, size_t& received) {
     if (tls_) {
         ERR_clear_error();
-        const int count = SSL_read(tls_.get(), bytes, static_cast<int>(size));
-        received = static_cast<size_t>(std::max(count, 0));
-        return count > 0 ? Need::Nothing : NeedAfterTls(count);
+        return AfterTls(SSL_read(tls_.get(), bytes, static_cast<int>(size)), received);
     }
-    for (;;) {
-        const ssize_t count = recv(socket_, bytes, size, 0);
-        if (count > 0) {
-            received = static_cast<size_t>(count);
-            return Need::Nothing;
-        }
-        if (count < 0 && errno == EINTR) continue;
-        return count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? Need::Readable : Need::End;
-    }
+    return AfterPlain([&] { return recv(socket_, bytes, size, 0); }, Need::Readable, received);
 }
 
 Connection::Need Connection::Send(const char* bytes, size_t size, size_t& sent) {
     if (tls_) {
         ERR_clear_error();
-        const int count = SSL_write(tls_.get(), bytes, static_cast<int>(size));
-        sent = static_cast<size_t>(std::max(count, 0));
-        return count > 0 ? Need::Nothing : NeedAfterTls(count);
+        return AfterTls(SSL_write(tls_.get(), bytes, static_cast<int>(size)), sent);
     }
-    for (;;) {
-        const ssize_t count = send(socket_, bytes, size, MSG_NOSIGNAL);
-        if (count > 0) {
-            sent = static_cast<size_t>(count);
-            return Need::Nothing;
-        }
-        if (count < 0 && errno == EINTR) continue;
-        return count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? Need::Writable : Need::End;
-    }
+    return AfterPlain([&] { return send(socket_, bytes, size, MSG_NOSIGNAL); }, Need::Writable, sent);
 }
 
-Connection::Need Connection::NeedAfterTls(int result) {
+Connection::Need Connection::AfterTls(int result, size_t& moved) {
+    moved = static_cast<size_t>(std::max(result, 0));
+    if (result > 0) return Need::Nothing;
     switch (SSL_get_error(tls_.get(), result)) {
         case SSL_ERROR_WANT_READ: return Need::Readable;
         case SSL_ERROR_WANT_WRITE: return Need::Writable;
         default: return Need::End;
     }
+}
+
+Connection::Need Connection::AfterPlain(const std::function<ssize_t()>& move, Need whenBlocked,
+                                        size_t& moved) {
+    ssize_t count = 0;
+    do {
+        count = move();
+    } while (count < 0 && errno == EINTR);
+    moved = static_cast<size_t>(std::max<ssize_t>(count, 0));
+    if (count > 0) return Need::Nothing;
+    return count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? whenBlocked : Need::End;
 }
 
 void Connection::WaitFor(Need need, Step then) {

@@ -2,8 +2,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+
+#include <sys/types.h>
 
 #include "server/http/event_loop.hpp"
 #include "server/http/limits.hpp"
@@ -78,7 +81,9 @@ private:
     /// Moves bytes through TLS or straight through the socket: how many, or what it needs first.
     Need Receive(char* bytes, size_t size, size_t& received);
     Need Send(const char* bytes, size_t size, size_t& sent);
-    Need NeedAfterTls(int result);
+    /// What a call of TLS or of the socket that moved `result` bytes, or failed, needs next.
+    Need AfterTls(int result, size_t& moved);
+    static Need AfterPlain(const std::function<ssize_t()>& move, Need whenBlocked, size_t& moved);
     void WaitFor(Need need, Step then);
     void SetDeadline(std::chrono::milliseconds allowance);
 

@@ -16,7 +16,7 @@ bool ConnectionRoster::Admit(Place& place, Closer closer) {
             std::ranges::find_if(order_, [](const Entry& entry) { return !entry.place->busy_; });
         if (idle == order_.end()) return false;
         idle->place->at_.reset();
-        idle->closer(Why::Dropped);
+        idle->closer();
         order_.erase(idle);
     }
     place.at_ = order_.insert(order_.end(), {&place, std::move(closer)});
@@ -46,7 +46,7 @@ void ConnectionRoster::Sweep(Clock::duration interval) {
     if (now - lastSweep_ < interval) return;
     lastSweep_ = now;
     for (const Entry& entry : order_) {
-        if (entry.place->Overdue(now)) entry.closer(Why::Overdue);
+        if (entry.place->Overdue(now)) entry.closer();
     }
 }
 

@@ -13,17 +13,16 @@ namespace lumaloo::server {
 /// The connections that are open on every port of the server, up to a most, in the order in which they
 /// last moved a byte. A new connection at the most closes the one that has been idle longest, so
 /// connections that are held open and silent can never lock a player out. The roster also keeps each
-/// connection's deadline, and a sweep now and then tells those that have passed it: one clock for
+/// connection's deadline, and a sweep now and then closes those that have passed it: one clock for
 /// all of them costs less than a timer each, which would be set anew at every stage of every request.
 class ConnectionRoster {
 public:
     using Clock = std::chrono::steady_clock;
 
-    enum class Why { Dropped, Overdue };
-    /// Tells a connection to close, for room, or because its deadline seems to have passed. It runs
-    /// under the roster's lock, so it may only hand the closing to the connection's own thread, which
-    /// looks at its deadline again there.
-    using Closer = std::function<void(Why)>;
+    /// Closes a connection, for room or because its deadline has passed. It runs under the roster's
+    /// lock, which a connection takes to leave before it closes its socket, so it may shut the socket
+    /// but no more: the connection's own thread then finds it shut, and closes.
+    using Closer = std::function<void()>;
 
 private:
     struct Entry;
@@ -60,7 +59,7 @@ public:
     void SetBusy(Place& place, bool busy);
     /// Every connection that was admitted leaves once, however it ends; leaving again does nothing.
     void Leave(Place& place);
-    /// Tells every connection whose deadline has passed, unless another sweep did so within the interval.
+    /// Closes every connection whose deadline has passed, unless a sweep did so within the interval.
     void Sweep(Clock::duration interval);
 
 private:

@@ -2,10 +2,10 @@
 // give it nothing to do, beside the same reads with the port to itself, and the server's memory then.
 //
 // lumaloo-server runs as a program of its own, so that its memory is its own; SERVER names another
-// build of it to compare. The crowd is 5,000
-// connections that never send a byte and 500 that send one a second: half of them into a TLS
-// handshake, half into a request after one. Whatever the server closes is opened again at once. The
-// player reads its wallet as the game does, with a connection and a handshake for each request.
+// build of it to compare. The crowd is 5,000 connections that never send a byte and 500 that send one
+// a second: half of them into a TLS handshake, half into a request after one. Whatever the server closes is
+// opened again at once. The player reads its wallet as the game does, with a connection and a handshake for
+// each request.
 
 #include <algorithm>
 #include <atomic>
@@ -268,15 +268,7 @@ bool Measure(const std::string& program, const std::string& folder) {
 }  // namespace lumaloo
 
 int main(int argc, char** argv) {
-    std::string folder = std::filesystem::temp_directory_path() / "lumaloo-crowd-XXXXXX";
-    if (!mkdtemp(folder.data())) return 1;
-    int status = 0;
-    try {
-        if (!lumaloo::Measure(argc > 1 ? argv[1] : SERVER_PROGRAM, folder)) status = 1;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "crowd_bench: {}\n", error.what());
-        status = 1;
-    }
-    std::filesystem::remove_all(folder);
-    return status;
+    return lumaloo::bench::RunInNewFolder("crowd_bench", [&](const std::string& folder) {
+        return lumaloo::Measure(argc > 1 ? argv[1] : SERVER_PROGRAM, folder);
+    });
 }

@@ -134,16 +134,7 @@ bool Measure(const std::string& folder, int cores) {
 }  // namespace lumaloo
 
 int main(int argc, char** argv) {
-    std::string folder = std::filesystem::temp_directory_path() / "lumaloo-bench-XXXXXX";
-    if (!mkdtemp(folder.data())) return 1;
-    int status = 0;
-    try {
-        if (!lumaloo::Measure(folder, lumaloo::KeepToCores(argc > 1 ? std::max(1, std::atoi(argv[1])) : 2)))
-            status = 1;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "server_bench: {}\n", error.what());
-        status = 1;
-    }
-    std::filesystem::remove_all(folder);
-    return status;
+    return lumaloo::bench::RunInNewFolder("server_bench", [&](const std::string& folder) {
+        return lumaloo::Measure(folder, lumaloo::KeepToCores(argc > 1 ? std::max(1, std::atoi(argv[1])) : 2));
+    });
 }
