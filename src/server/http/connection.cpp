@@ -18,6 +18,11 @@ namespace {
 
 constexpr size_t kReadBytes = 16 * 1024;
 constexpr size_t kLargestWriteBytes = 64 * 1024;
+/// A file is read in pieces of a TLS record each.
+constexpr size_t kFilePieceBytes = 16 * 1024;
+/// A connection's share of a turn on a thread, before it must let the others have theirs.
+constexpr size_t kRequestsEachTurn = 8;
+constexpr size_t kBytesEachTurn = 64 * 1024;
 
 }  // namespace
 
@@ -81,12 +86,18 @@ void Connection::Handshake() {
     AwaitRequest();
 }
 
+void Connection::OnReady() {
+    turnRequests_ = turnBytes_ = 0;
+    (this->*next_)();
+}
+
 void Connection::AwaitRequest() {
     ExpectRequest();
     Read();
 }
 
 void Connection::ExpectRequest() {
+    wentOn_ = false;
     if (input_.empty()) {
         // What an earlier request left behind is let go while the connection waits.
         std::string().swap(input_);
@@ -94,21 +105,35 @@ void Connection::ExpectRequest() {
         SetDeadline(services_.limits.idle);
     } else {
         stage_ = Stage::Reading;
+        requestBegun_ = Clock::now();
         SetDeadline(services_.limits.request);
     }
 }
 
+bool Connection::TurnIsOver() const {
+    return turnRequests_ >= kRequestsEachTurn || turnBytes_ >= kBytesEachTurn;
+}
+
 void Connection::Read() {
     for (;;) {
-        if (const std::optional<Framing> framing = FrameRequest(input_)) {
-            if (framing->length > services_.limits.requestBytes) break;
-            closeAfter_ = framing->malformed;
+        const Framing framing = FrameRequest(input_, services_.limits.requestBytes);
+        if (framing.refusal) {
+            Refuse(*framing.refusal);
+            return;
+        }
+        if (framing.length > 0) {
+            // Being ready to write puts the connection behind those that are ready already, or holds it
+            // until its client reads what it has been sent.
+            if (TurnIsOver()) {
+                WaitFor(Need::Writable, &Connection::Read);
+                return;
+            }
             // Requests that came together are answered in a loop, so that the stack does not grow.
-            if (Serve(framing->length) != Progress::Done) return;
+            if (Serve(framing.length) != Progress::Done) return;
             ExpectRequest();
             continue;
         }
-        if (input_.size() > services_.limits.requestBytes) break;
+        if (framing.expectsContinue && !wentOn_ && GoOn() != Progress::Done) return;
         std::array<char, kReadBytes> bytes;
         size_t received = 0;
         const Need need = Receive(bytes.data(), bytes.size(), received);
@@ -119,11 +144,11 @@ void Connection::Read() {
         services_.roster.Touch(place_);
         if (stage_ == Stage::Idle) {
             stage_ = Stage::Reading;
+            requestBegun_ = Clock::now();
             SetDeadline(services_.limits.request);
         }
         input_.append(bytes.data(), received);
     }
-    Close();
 }
 
 Connection::Progress Connection::Serve(size_t length) {
@@ -142,21 +167,72 @@ Connection::Progress Connection::Serve(size_t length) {
     }
     services_.loop.EndAnswer();
     services_.roster.SetBusy(place_, false);
+    ++turnRequests_;
 
     output_ = std::move(answer.bytes);
     sent_ = 0;
+    file_ = std::move(answer.file);
+    fileSent_ = 0;
     closeAfter_ |= answer.closeAfter;
     stage_ = Stage::Writing;
     SetDeadline(services_.limits.write);
     return Flush();
 }
 
+Connection::Progress Connection::GoOn() {
+    wentOn_ = true;
+    output_ = Exchange::GoOn();
+    sent_ = 0;
+    stage_ = Stage::GoingOn;
+    SetDeadline(services_.limits.write);
+    const Progress progress = Flush();
+    if (progress == Progress::Done) ResumeRequest();
+    return progress;
+}
+
+void Connection::ResumeRequest() {
+    // Back to the body, within the request's own allowance.
+    stage_ = Stage::Reading;
+    place_.SetDeadline(requestBegun_ + services_.limits.request);
+}
+
+void Connection::Refuse(HttpStatus status) {
+    // Whatever else was sent cannot be read one way only.
+    input_.clear();
+    output_ = Exchange::Refusal(status);
+    sent_ = 0;
+    closeAfter_ = true;
+    stage_ = Stage::Writing;
+    SetDeadline(services_.limits.write);
+    Flush();
+}
+
 void Connection::Write() {
-    if (Flush() == Progress::Done) AwaitRequest();
+    const bool interim = stage_ == Stage::GoingOn;
+    if (Flush() != Progress::Done) return;
+    if (!interim) {
+        AwaitRequest();
+        return;
+    }
+    ResumeRequest();
+    Read();
 }
 
 Connection::Progress Connection::Flush() {
-    while (sent_ < output_.size()) {
+    for (;;) {
+        if (sent_ == output_.size()) {
+            if (!file_) break;
+            if (!NextPiece()) {
+                if (fileSent_ == file_->Size()) break;
+                // The head promised more than there is to send.
+                Close();
+                return Progress::Closed;
+            }
+        }
+        if (turnBytes_ >= kBytesEachTurn) {
+            WaitFor(Need::Writable, &Connection::Write);
+            return Progress::Waiting;
+        }
         size_t sent = 0;
         const Need need =
             Send(output_.data() + sent_, std::min(output_.size() - sent_, kLargestWriteBytes), sent);
@@ -165,16 +241,47 @@ Connection::Progress Connection::Flush() {
             return Progress::Waiting;
         }
         sent_ += sent;
+        turnBytes_ += sent;
         SetDeadline(services_.limits.write);
+        // A client that takes its answer is not idle, however long the answer.
+        services_.roster.Touch(place_);
     }
     std::string().swap(output_);
+    sent_ = 0;
+    file_.reset();
     if (closeAfter_) {
         if (tls_) SSL_shutdown(tls_.get());
-        Close();
+        shutdown(socket_, SHUT_WR);
+        stage_ = Stage::Lingering;
+        SetDeadline(services_.limits.linger);
+        Linger();
         return Progress::Closed;
     }
-    services_.roster.Touch(place_);
     return Progress::Done;
+}
+
+bool Connection::NextPiece() {
+    if (fileSent_ >= file_->Size()) return false;
+    if (!file_->Read(fileSent_, kFilePieceBytes, output_)) return false;
+    fileSent_ += output_.size();
+    sent_ = 0;
+    return true;
+}
+
+void Connection::Linger() {
+    for (;;) {
+        std::array<char, kReadBytes> bytes;
+        size_t received = 0;
+        const Need need = AfterPlain([&] { return recv(socket_, bytes.data(), bytes.size(), 0); },
+                                     Need::Readable, received);
+        if (need == Need::Readable) {
+            WaitFor(need, &Connection::Linger);
+            return;
+        }
+        dropped_ += received;
+        if (need == Need::End || dropped_ > services_.limits.requestBytes) break;
+    }
+    Close();
 }
 
 void Connection::Close() {

@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <sys/types.h>
 
 #include "server/http/event_loop.hpp"
+#include "server/http/file_body.hpp"
 #include "server/http/limits.hpp"
+#include "server/http/message.hpp"
 #include "server/http/roster.hpp"
 
 struct ssl_ctx_st;
@@ -42,7 +45,9 @@ struct ConnectionServices {
 
 /// One client's connection, driven by readiness, so that a client who is idle, slow or stuck holds no
 /// thread. Each stage has its deadline (ConnectionLimits), which the roster keeps. The loop hands it to
-/// one thread at a time, and the thread that reads a request answers it.
+/// one thread at a time, and the thread that reads a request answers it. A turn on a thread is bounded:
+/// after a few requests, or some tens of KB of answer, the connection goes to the back of the ready
+/// ones, even with more of its requests in hand.
 class Connection final : private Watcher {
 public:
     /// Takes the socket, which it closes.
@@ -56,7 +61,7 @@ public:
     void Start();
 
 private:
-    enum class Stage { Greeting, Handshake, Idle, Reading, Serving, Writing };
+    enum class Stage { Greeting, Handshake, Idle, Reading, GoingOn, Serving, Writing, Lingering };
     /// Where an answer stands once its writing stops.
     enum class Progress { Done, Waiting, Closed };
     /// What a step on the socket needs before it can go on.
@@ -64,7 +69,7 @@ private:
     using Step = void (Connection::*)();
     using Clock = ConnectionRoster::Clock;
 
-    void OnReady() override { (this->*next_)(); }
+    void OnReady() override;
 
     // Each of these ends by waiting, or by closing: after that the connection is not to be touched.
     void Greet();
@@ -72,11 +77,18 @@ private:
     void AwaitRequest();
     void Read();
     void Write();
+    void Refuse(HttpStatus status);
+    void Linger();
     void Close();
     // These return how far they got; unless they are done, the connection is not to be touched.
     Progress Serve(size_t length);
+    Progress GoOn();
+    void ResumeRequest();
     Progress Flush();
     void ExpectRequest();
+    /// Puts the next piece of a file body in the output, if any is left: false when none is.
+    bool NextPiece();
+    bool TurnIsOver() const;
 
     /// Moves bytes through TLS or straight through the socket: how many, or what it needs first.
     Need Receive(char* bytes, size_t size, size_t& received);
@@ -95,9 +107,21 @@ private:
     Step next_ = &Connection::Greet;
     /// Bytes received and not yet answered: part of a request, or the start of the next ones.
     std::string input_;
+    /// When the request in hand was begun, for its deadline.
+    Clock::time_point requestBegun_;
+    /// The request in hand has been told to go on.
+    bool wentOn_ = false;
+    /// What is being written: a whole answer, its head, or a piece of its file.
     std::string output_;
     size_t sent_ = 0;
+    std::optional<FileBody> file_;
+    uint64_t fileSent_ = 0;
     bool closeAfter_ = false;
+    /// The requests answered and the bytes written in this turn.
+    size_t turnRequests_ = 0;
+    size_t turnBytes_ = 0;
+    /// What the client sent after the closing answer, and was dropped.
+    size_t dropped_ = 0;
 };
 
 }  // namespace lumaloo::server

@@ -6,7 +6,45 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#include <sanitizer/tsan_interface.h>
+#define LUMALOO_THREAD_SANITIZER
+#endif
+#endif
+
 namespace lumaloo::server {
+namespace {
+
+/// Tells the thread sanitizer how a watcher passes from one thread to the next, which it cannot see for
+/// itself: to it, arming a socket again is no release, and the wait that hands the socket to another
+/// thread no acquire. Everything that the thread which arms the socket did before comes before what the
+/// thread that is handed it does after. The arming call reads the socket before the kernel arms it,
+/// and so before any hand-over; the sanitizer is told to leave that call's own reading out, since it
+/// cannot be placed in the order. Outside the sanitizer this is nothing.
+class HandOver {
+public:
+    HandOver(const HandOver&) = delete;
+    HandOver& operator=(const HandOver&) = delete;
+#ifdef LUMALOO_THREAD_SANITIZER
+    /// For the time of the call that arms the watcher's socket.
+    explicit HandOver(Watcher& watcher) : watcher_(watcher) {
+        __tsan_release(&watcher_);
+        __tsan_mutex_pre_signal(&watcher_, 0);
+    }
+    ~HandOver() { __tsan_mutex_post_signal(&watcher_, 0); }
+    /// When the wait has handed the watcher to this thread.
+    static void Take(Watcher& watcher) { __tsan_acquire(&watcher); }
+
+private:
+    Watcher& watcher_;
+#else
+    explicit HandOver(Watcher&) {}
+    static void Take(Watcher&) {}
+#endif
+};
+
+}  // namespace
 
 EventLoop::EventLoop(size_t mostThreads, std::chrono::milliseconds interval, std::function<void()> tick)
     : epoll_(epoll_create1(EPOLL_CLOEXEC)),
@@ -27,9 +65,12 @@ EventLoop::~EventLoop() {
 }
 
 void EventLoop::Watch(int socket, Watcher& watcher, Readiness readiness) {
-    epoll_event wanted{
-        .events = EPOLLONESHOT | EPOLLRDHUP | (readiness == Readiness::Readable ? EPOLLIN : EPOLLOUT),
-        .data = {.ptr = &watcher}};
+    // Only the readiness asked for: a peer's end of sending, say, keeps a socket ready to be read, and
+    // would wake a thread without end while the socket waits to be written. A reset or an error is
+    // always told.
+    epoll_event wanted{.events = EPOLLONESHOT | (readiness == Readiness::Readable ? EPOLLIN : EPOLLOUT),
+                       .data = {.ptr = &watcher}};
+    HandOver handOver(watcher);
     // A socket is added the first time, and armed again after that.
     if (epoll_ctl(epoll_, EPOLL_CTL_MOD, socket, &wanted) != 0)
         epoll_ctl(epoll_, EPOLL_CTL_ADD, socket, &wanted);
@@ -52,6 +93,7 @@ void EventLoop::Stop() {
         if (stopped_) return;
         stopped_ = true;
     }
+    stopping_ = true;
     const uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = write(stopEvent_, &one, sizeof one);
     // No thread is added once stopped, so the list stands still.
@@ -68,8 +110,13 @@ void EventLoop::Run() {
     for (;;) {
         epoll_event ready{};
         const int count = epoll_wait(epoll_, &ready, 1, timeout);
-        if (count == 1 && ready.data.ptr == nullptr) return;
-        if (count == 1) static_cast<Watcher*>(ready.data.ptr)->OnReady();
+        // A socket's turn is bounded, so a stop is seen between any two turns, however busy the sockets.
+        if (stopping_ || (count == 1 && ready.data.ptr == nullptr)) return;
+        if (count == 1) {
+            auto& watcher = *static_cast<Watcher*>(ready.data.ptr);
+            HandOver::Take(watcher);
+            watcher.OnReady();
+        }
         // Whichever thread finds the interval over takes the tick.
         const Clock::rep now = Clock::now().time_since_epoch().count();
         Clock::rep last = lastTick_;

@@ -21,10 +21,11 @@ protected:
 };
 
 /// The threads of a port, which wait on all of its sockets at once. Each socket is watched for one
-/// readiness at a time and handed to one thread, which does all that can be done before it waits again:
-/// reading, answering and writing. A socket therefore needs no lock and no hand-over between threads,
-/// and a client who sends nothing holds none of them. While every thread is answering, so that none is
-/// left to wait on the sockets, one more starts, up to a most.
+/// readiness at a time and handed to one thread, which takes a turn on it before it waits again:
+/// reading, answering and writing, up to a bounded share of work. A socket therefore needs no lock and
+/// no hand-over between threads, a client who sends nothing holds none of them, and one who sends
+/// without pause takes its turn like the others. While every thread is answering, so that none is left
+/// to wait on the sockets, one more starts, up to a most.
 class EventLoop {
 public:
     /// `tick` runs now and then on some thread, at least once an interval.
@@ -35,8 +36,10 @@ public:
     EventLoop& operator=(const EventLoop&) = delete;
 
     enum class Readiness { Readable, Writable };
-    /// Hands the socket to a thread once it is ready. Until then the caller must leave the watcher alone,
-    /// since another thread may take it at once. Closing the socket ends the watching.
+    /// Hands the socket to a thread once it is ready, behind every socket that is ready already. Until
+    /// then the caller must leave the watcher alone, since another thread may take it at once. Closing
+    /// the socket ends the watching. A watcher that has had its turn, and has more to do, waits to be
+    /// writable: that puts it at the back of the ready ones, or holds it until its client reads.
     void Watch(int socket, Watcher& watcher, Readiness readiness);
 
     void Start();
@@ -62,6 +65,8 @@ private:
     std::vector<std::thread> threads_;
     std::atomic<size_t> answering_ = 0;
     bool stopped_ = false;
+    /// Seen by every thread between two turns.
+    std::atomic<bool> stopping_ = false;
 };
 
 }  // namespace lumaloo::server

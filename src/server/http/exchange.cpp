@@ -5,7 +5,6 @@
 namespace lumaloo::server {
 namespace {
 
-constexpr size_t kLongestBodyBytes = 32 * 1024;
 constexpr size_t kLongestPathBytes = 256;
 
 /// Reads one request from memory and gathers the answer there.
@@ -36,12 +35,31 @@ private:
 };
 
 /// Keeps the library from unpacking, packing or cutting up bodies: nothing here needs that, and a small
-/// request could cost much memory through it.
+/// request could cost much memory through it. The connection has said to go on to a request that
+/// expected it, as soon as its head came, so the library is not to say it again.
 void Simplify(httplib::Request& request) {
-    for (const char* name : {"Content-Encoding", "Accept-Encoding", "Content-Type"})
+    for (const char* name : {"Content-Encoding", "Accept-Encoding", "Content-Type", "Expect"})
         request.headers.erase(name);
     request.ranges.clear();
     if (request.path.size() > kLongestPathBytes) request.path.clear();
+}
+
+/// What the library's handlers learn of the request in hand, for Respond. The library calls them on
+/// Respond's thread, within its call, and has nowhere else to carry it.
+struct Turn {
+    /// The request reached the handler: anything else is the library's own refusal.
+    bool answered = false;
+    std::optional<FileBody> file;
+};
+thread_local Turn* tTurn = nullptr;
+
+std::string_view ReasonOf(HttpStatus status) {
+    switch (status) {
+        case HttpStatus::BadRequest: return "Bad Request";
+        case HttpStatus::ContentTooLarge: return "Content Too Large";
+        case HttpStatus::HeadTooLarge: return "Request Header Fields Too Large";
+        default: return "Refused";
+    }
 }
 
 }  // namespace
@@ -50,33 +68,68 @@ void Simplify(httplib::Request& request) {
 /// makes the process ignore SIGPIPE.
 class Exchange::Library : private httplib::Server {
 public:
-    explicit Library(const HttpHandler& handler) {
+    Library(const HttpHandler& handler, size_t mostBytes, std::chrono::seconds idle)
+        : keepAlive_("timeout=" + std::to_string(idle.count())) {
         const auto respond = [handler](const httplib::Request& request, httplib::Response& response) {
-            const HttpReply reply = handler({request.method == "POST", request.path, request.params,
-                                             request.get_header_value("token"), request.body});
+            HttpReply reply = handler({request.method == "POST", request.path, request.params,
+                                       request.get_header_value("token"), request.body});
             response.status = static_cast<int>(reply.status);
-            response.set_content(reply.body, reply.contentType);
+            if (reply.file) {
+                // The head alone; the connection sends the file after it.
+                response.set_header("Content-Type", reply.contentType);
+                response.set_header("Content-Length", std::to_string(reply.file->Size()));
+                if (request.method != "HEAD") tTurn->file = std::move(reply.file);
+            } else {
+                response.set_content(reply.body, reply.contentType);
+            }
+            tTurn->answered = true;
         };
         Get(".*", respond);
         Post(".*", respond);
-        set_payload_max_length(kLongestBodyBytes);
+        set_payload_max_length(mostBytes);
         set_default_headers({{"Cache-Control", "no-store"}});
+        // The library would tell of a most number of requests, which this server does not have.
+        set_post_routing_handler([this](const httplib::Request&, httplib::Response& response) {
+            const bool kept = response.has_header("Keep-Alive") && tTurn->answered;
+            response.headers.erase("Keep-Alive");
+            if (kept) {
+                response.set_header("Keep-Alive", keepAlive_);
+            } else if (!response.has_header("Connection")) {
+                response.set_header("Connection", "close");
+            }
+        });
     }
 
     Answer Respond(std::string_view request) {
         MemoryStream stream(request);
+        Turn turn;
+        tTurn = &turn;
         bool closed = false;
         const bool served = process_request(stream, false, closed, Simplify);
-        return {std::move(stream.Written()), closed || !served};
+        tTurn = nullptr;
+        return {std::move(stream.Written()), std::move(turn.file), closed || !served || !turn.answered};
     }
+
+private:
+    const std::string keepAlive_;
 };
 
-Exchange::Exchange(HttpHandler handler) : library_(std::make_unique<Library>(handler)) {}
+Exchange::Exchange(HttpHandler handler, size_t mostBytes, std::chrono::seconds idle)
+    : library_(std::make_unique<Library>(handler, mostBytes, idle)) {}
 
 Exchange::~Exchange() = default;
 
 Exchange::Answer Exchange::Respond(std::string_view request) const {
     return library_->Respond(request);
+}
+
+std::string Exchange::Refusal(HttpStatus status) {
+    return "HTTP/1.1 " + std::to_string(static_cast<int>(status)) + " " + std::string(ReasonOf(status)) +
+           "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
+std::string_view Exchange::GoOn() {
+    return "HTTP/1.1 100 Continue\r\n\r\n";
 }
 
 }  // namespace lumaloo::server

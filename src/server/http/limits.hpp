@@ -16,6 +16,10 @@ struct ConnectionLimits {
     std::chrono::milliseconds write = std::chrono::seconds(10);
     /// A connection that waits for its first request or the next one.
     std::chrono::milliseconds idle = std::chrono::seconds(60);
+    /// After an answer that closes the connection, for the client to take it. What the client still
+    /// sends meanwhile is read and dropped, since closing on bytes unread would reset the connection
+    /// and could lose the answer on its way.
+    std::chrono::milliseconds linger = std::chrono::seconds(2);
 };
 
 }  // namespace lumaloo::server

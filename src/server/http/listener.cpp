@@ -20,14 +20,11 @@ using namespace std::chrono_literals;
 
 /// After a failed accept, such as one with no file left to open.
 constexpr auto kAcceptRetryDelay = 10ms;
-/// Threads beyond the cores wait on the database, or let a request in while others are answered.
-constexpr size_t kMostThreads = 64;
-
 /// Often enough that a connection overstays its shortest allowance by a tenth of it at most, and
 /// no oftener than a few times a second.
 std::chrono::milliseconds SweepInterval(const ConnectionLimits& limits) {
     constexpr auto kShortest = 10ms, kLongest = 250ms;
-    return std::clamp(std::min({limits.request, limits.write, limits.idle}) / 10,
+    return std::clamp(std::min({limits.request, limits.write, limits.idle, limits.linger}) / 10,
                       std::chrono::milliseconds(kShortest), std::chrono::milliseconds(kLongest));
 }
 
@@ -35,11 +32,11 @@ std::chrono::milliseconds SweepInterval(const ConnectionLimits& limits) {
 
 /// The listening socket, the loop that waits on it and on every connection, and the connections.
 struct Listener::Loop final : private Watcher, private ConnectionOwner {
-    Loop(ConnectionRoster& roster, ConnectionLimits limits)
+    Loop(ConnectionRoster& roster, ConnectionLimits limits, size_t mostThreads)
         : roster(roster),
           limits(limits),
           interval(SweepInterval(limits)),
-          loop(kMostThreads, interval, [this] { this->roster.Sweep(interval); }) {}
+          loop(mostThreads, interval, [this] { this->roster.Sweep(interval); }) {}
 
     ~Loop() {
         Stop();
@@ -68,7 +65,8 @@ struct Listener::Loop final : private Watcher, private ConnectionOwner {
     }
 
     void Start(ssl_ctx_st* tls, HttpHandler handler) {
-        exchange.emplace(std::move(handler));
+        exchange.emplace(std::move(handler), limits.requestBytes,
+                         std::chrono::duration_cast<std::chrono::seconds>(limits.idle));
         services.emplace(ConnectionServices{roster, loop, *this, *exchange, tls, limits});
         loop.Watch(listening, *this, EventLoop::Readiness::Readable);
         loop.Start();
@@ -117,7 +115,8 @@ struct Listener::Loop final : private Watcher, private ConnectionOwner {
     std::unordered_map<Connection*, std::unique_ptr<Connection>> connections;
 };
 
-Listener::Listener(const std::string& address, ConnectionRoster& roster, ConnectionLimits limits) {
+Listener::Listener(const std::string& address, ConnectionRoster& roster, ConnectionLimits limits,
+                   size_t mostThreads) {
     const size_t colon = address.rfind(':');
     const char* end = address.data() + address.size();
     uint16_t port = 0;
@@ -127,7 +126,7 @@ Listener::Listener(const std::string& address, ConnectionRoster& roster, Connect
     }
     host_ = address.substr(0, colon);
     if (host_.starts_with('[') && host_.ends_with(']')) host_ = host_.substr(1, host_.size() - 2);
-    loop_ = std::make_unique<Loop>(roster, limits);
+    loop_ = std::make_unique<Loop>(roster, limits, mostThreads);
     port_ = loop_->Bind(host_, port);
     if (port_ <= 0) throw std::runtime_error("cannot listen on " + address);
 }

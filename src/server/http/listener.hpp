@@ -18,9 +18,13 @@ class Listener {
 public:
     using Handler = HttpHandler;
 
+    /// Threads beyond the cores wait on the database, or let a request in while others are answered.
+    static constexpr size_t kMostThreads = 64;
+
     /// Takes the port of "HOST:PORT", or throws a std::runtime_error. Its connections count on the
     /// roster, which must outlive it.
-    Listener(const std::string& address, ConnectionRoster& roster, ConnectionLimits limits = {});
+    Listener(const std::string& address, ConnectionRoster& roster, ConnectionLimits limits = {},
+             size_t mostThreads = kMostThreads);
     ~Listener();
 
     const std::string& Host() const { return host_; }

@@ -1,11 +1,22 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+
+#include "server/http/file_body.hpp"
 
 namespace lumaloo::server {
 
-enum class HttpStatus { Ok = 200, NotFound = 404, InternalError = 500 };
+enum class HttpStatus {
+    Continue = 100,
+    Ok = 200,
+    BadRequest = 400,
+    NotFound = 404,
+    ContentTooLarge = 413,
+    HeadTooLarge = 431,
+    InternalError = 500,
+};
 
 struct HttpCall {
     bool isPost = false;
@@ -21,6 +32,8 @@ struct HttpReply {
     HttpStatus status = HttpStatus::Ok;
     std::string contentType = "text/plain";
     std::string body;
+    /// In place of the body, when it is a file.
+    std::optional<FileBody> file;
 };
 
 }  // namespace lumaloo::server

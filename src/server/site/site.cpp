@@ -51,8 +51,11 @@ HttpReply Site::Serve(const HttpCall& call, int64_t nowSeconds) const {
     if (const auto inviter = InviterIn(path, Addresses::kInvitationPicture, ".png")) {
         return Qr(addresses_.InvitationLink(*inviter));
     }
-    if (auto package = path == Addresses::kPackage ? folder_.Read(kPackageFile) : std::nullopt) {
-        return {.contentType = "application/octet-stream", .body = std::move(*package)};
+    if (path == Addresses::kPackage) {
+        // Sent from the file as the client takes it: a package is large, and many may download it at once.
+        if (auto package = FileBody::Open(folder_.PathOf(kPackageFile))) {
+            return {.contentType = "application/octet-stream", .file = std::move(package)};
+        }
     }
     return {.status = HttpStatus::NotFound, .body = "Not found\n"};
 }

@@ -1,19 +1,27 @@
 #include "server/http/listener.hpp"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "server/http/certificate.hpp"
+#include "server/http/file_body.hpp"
 #include "server/http/roster.hpp"
 #include "server/store/data_folder.hpp"
 #include "support/temp_folder.hpp"
@@ -23,10 +31,11 @@ namespace {
 
 using namespace std::chrono_literals;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 /// Short enough that a test sees every deadline pass; a blocking call of a client gives up far later.
 constexpr ConnectionLimits kQuickLimits{
-    .request = 300ms, .requestBytes = 1024, .write = 300ms, .idle = 600ms};
+    .request = 300ms, .requestBytes = 1024, .write = 300ms, .idle = 600ms, .linger = 300ms};
 constexpr int kPatienceMilliseconds = 5000;
 
 std::string Get(std::string_view path, std::string_view headers = "") {
@@ -36,7 +45,10 @@ std::string Get(std::string_view path, std::string_view headers = "") {
 /// One end of a connection, worked by hand: plain or TLS, one byte at a time if need be.
 class Client {
 public:
-    explicit Client(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    /// A small receive buffer keeps a long answer on its way for as long as the client reads slowly.
+    explicit Client(int port, int receiveBufferBytes = 0) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        if (receiveBufferBytes > 0)
+            setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes, sizeof receiveBufferBytes);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         connected_ = connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
@@ -80,6 +92,17 @@ public:
         return received;
     }
 
+    /// What has come, up to a most, waiting a little for the first byte.
+    size_t Take(size_t most) {
+        std::string bytes(most, '\0');
+        if (!Ready(POLLIN, 100)) return 0;
+        const ssize_t count = recv(socket_, bytes.data(), bytes.size(), 0);
+        return static_cast<size_t>(std::max<ssize_t>(count, 0));
+    }
+
+    void ShutWriting() const { shutdown(socket_, SHUT_WR); }
+    int Socket() const { return socket_; }
+
     /// Waits for the server to hang up.
     bool Closed() {
         char byte = 0;
@@ -110,20 +133,43 @@ private:
 
 class Port : public ::testing::Test {
 protected:
-    /// Each answer tells the path that was asked for and the length of the body.
-    void Open(bool secure, ConnectionLimits limits = kQuickLimits, size_t mostConnections = 100) {
+    static constexpr size_t kBigBytes = 256 * 1024;
+    static constexpr off_t kFileBytes = off_t{32} << 20;
+
+    /// Each answer tells the path that was asked for and the length of the body, but for "/big" and
+    /// "/file", whose bodies are long.
+    void Open(bool secure, ConnectionLimits limits = kQuickLimits, size_t mostConnections = 100,
+              size_t mostThreads = Listener::kMostThreads) {
         roster_.emplace(mostConnections);
-        listener_.emplace("127.0.0.1:0", *roster_, limits);
+        listener_.emplace("127.0.0.1:0", *roster_, limits, mostThreads);
         if (secure) certificate_.emplace(DataFolder(folder_.Path()), "127.0.0.1");
         listener_->Start(secure ? certificate_->TlsContext() : nullptr, [this](const HttpCall& call) {
             ++answered_;
+            {
+                const std::lock_guard lock(mutex_);
+                paths_.push_back(call.path);
+            }
             // "/held" waits until the test lets it go.
             for (int waited = 0; call.path == "/held" && !released_ && waited < kPatienceMilliseconds;
                  ++waited)
                 std::this_thread::sleep_for(1ms);
+            if (call.path == "/slow") std::this_thread::sleep_for(1ms);
             ++finished_;
+            if (call.path == "/big") return HttpReply{.body = std::string(kBigBytes, 'b')};
+            if (call.path == "/file") return HttpReply{.file = FileBody::Open(filePath_)};
             return HttpReply{.body = call.path + " " + std::to_string(call.body.size())};
         });
+    }
+
+    /// A file of zeros, which takes no room on the disk.
+    void MakeFile() {
+        filePath_ = folder_.Write("file", "");
+        ASSERT_EQ(truncate(filePath_.c_str(), kFileBytes), 0);
+    }
+
+    std::vector<std::string> Paths() {
+        const std::lock_guard lock(mutex_);
+        return paths_;
     }
 
     template <class Condition>
@@ -134,12 +180,51 @@ protected:
     }
 
     TempFolder folder_;
+    std::string filePath_;
     std::optional<Certificate> certificate_;
     std::optional<ConnectionRoster> roster_;
     std::optional<Listener> listener_;
     std::atomic<int> answered_ = 0, finished_ = 0;
     std::atomic<bool> released_ = false;
+    std::mutex mutex_;
+    std::vector<std::string> paths_;
 };
+
+/// The processor time of the whole process, which in a test is the server's.
+std::chrono::microseconds ProcessorTime() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto of = [](const timeval& time) {
+        return std::chrono::seconds(time.tv_sec) + std::chrono::microseconds(time.tv_usec);
+    };
+    return of(usage.ru_utime) + of(usage.ru_stime);
+}
+
+/// Sends small requests without pause on one thread and reads their answers on another, so that the
+/// server never runs out of requests nor of room for their answers, until the server hangs up or the
+/// patience runs out. Returns whether the server hung up.
+bool Pipeline(int port) {
+    Client client(port);
+    std::string requests;
+    for (int i = 0; i < 1000; ++i) requests += Get("/time");
+    std::atomic<bool> over = false;
+    const std::jthread sender([&] {
+        while (!over && send(client.Socket(), requests.data(), requests.size(), MSG_NOSIGNAL) > 0) {
+        }
+    });
+    std::vector<char> answers(size_t{1} << 20);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMilliseconds);
+    bool hungUp = false;
+    while (!hungUp && std::chrono::steady_clock::now() < until) {
+        pollfd ready{client.Socket(), POLLIN, 0};
+        if (poll(&ready, 1, 100) <= 0) continue;
+        hungUp = recv(client.Socket(), answers.data(), answers.size(), 0) <= 0;
+    }
+    over = true;
+    // The sender may be blocked on a full socket.
+    shutdown(client.Socket(), SHUT_RDWR);
+    return hungUp;
+}
 
 TEST_F(Port, AnswersAPlayerWhileOthersHoldConnectionsIdleSlowOrHalfwayThroughAHandshake) {
     Open(true, {}, 1000);
@@ -271,6 +356,128 @@ TEST_F(Port, StopsAtOnceWhateverItsClientsDoButFinishesTheAnswerInHand) {
     EXPECT_TRUE(waiting.Closed());
     for (const auto& client : clients) EXPECT_TRUE(client->Closed());
     EXPECT_EQ(roster_->Open(), 0U);
+}
+
+TEST_F(Port, GivesAConnectionItsTurnThoughMoreOfItsRequestsAreInHand) {
+    // One thread is held in an answer, so the greedy client and the player share the other.
+    Open(false, {}, 100, 2);
+    Client holder(listener_->Port());
+    holder.Send(Get("/held"));
+    ASSERT_TRUE(Eventually([&] { return answered_ == 1; }));
+    Client greedy(listener_->Port());
+    std::string requests;
+    for (int i = 0; i < 1000; ++i) requests += Get("/slow");
+    greedy.Send(requests);
+    const std::jthread reader([&] { greedy.Receive(); });
+    ASSERT_TRUE(Eventually([&] { return answered_ > 2; }));
+
+    Client player(listener_->Port());
+    player.Send(Get("/player"));
+    EXPECT_THAT(player.Receive(100ms), HasSubstr("/player 0"));
+    const std::vector<std::string> paths = Paths();
+    EXPECT_NE(std::ranges::find(paths, "/player"), paths.end());
+    EXPECT_LT(std::ranges::count(paths, "/slow"), 1000);
+    released_ = true;
+}
+
+TEST_F(Port, StopsWhileAClientSendsRequestsWithoutPause) {
+    Open(false, {});
+    std::future<bool> hungUp = std::async(std::launch::async, [&] { return Pipeline(listener_->Port()); });
+    ASSERT_TRUE(Eventually([&] { return answered_ > 200; }));
+    listener_->Stop();
+    // Else the stop would have waited for the client to give up.
+    EXPECT_TRUE(hungUp.get());
+}
+
+TEST_F(Port, CostsNoProcessorTimeWhileAHalfClosedClientLeavesItsAnswersUnread) {
+    Open(false, {});
+    Client client(listener_->Port());
+    std::string requests;
+    for (int i = 0; i < 100; ++i) requests += Get("/big");
+    client.Send(requests);
+    client.ShutWriting();
+    ASSERT_TRUE(Eventually([&] { return answered_ > 0; }));
+    std::this_thread::sleep_for(200ms);
+
+    const std::chrono::microseconds before = ProcessorTime();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_LT(ProcessorTime() - before, 50ms);
+    EXPECT_LT(answered_, 100);
+    EXPECT_EQ(roster_->Open(), 1U);
+}
+
+TEST_F(Port, KeepsADownloadThatMovesAtTheCapAndClosesTheSilentOnes) {
+    MakeFile();
+    Open(false, {}, 4);
+    Client download(listener_->Port(), 16 * 1024);
+    download.Send(Get("/file"));
+    size_t received = download.Take(4096);
+    ASSERT_GT(received, 0U);
+    // Opened after the download, but silent since.
+    std::vector<std::unique_ptr<Client>> silent;
+    silent.reserve(3);
+    for (int i = 0; i < 3; ++i) silent.push_back(std::make_unique<Client>(listener_->Port()));
+    for (int i = 0; i < 30; ++i) {
+        received += download.Take(64 * 1024);
+        std::this_thread::sleep_for(15ms);
+    }
+
+    // Each stays, so that each must make room.
+    std::vector<std::unique_ptr<Client>> newcomers;
+    newcomers.reserve(3);
+    for (int i = 0; i < 3; ++i) {
+        newcomers.push_back(std::make_unique<Client>(listener_->Port()));
+        newcomers.back()->Send(Get("/new"));
+        EXPECT_THAT(newcomers.back()->Receive(100ms), HasSubstr("/new"));
+    }
+    for (const auto& client : silent) EXPECT_TRUE(client->Closed());
+    received += download.Receive().size();
+    EXPECT_GT(received, static_cast<size_t>(kFileBytes));
+    EXPECT_LT(received, static_cast<size_t>(kFileBytes) + 512);
+}
+
+TEST_F(Port, RefusesARequestThatCannotBeReadOneWayAndCloses) {
+    Open(false, {.requestBytes = 1024});
+    const struct {
+        std::string bytes;
+        std::string_view status;
+    } cases[] = {
+        {"POST /a HTTP/1.1\r\nHost: x\r\nX-A: b\nContent-Length: 30\r\n\r\n" + Get("/hidden"),
+         "HTTP/1.1 400 "},
+        {"GET /a HTTP/1.1\nHost: x\n\n", "HTTP/1.1 400 "},
+        {"GET /a HTTP/1.1\r\nHost: x\r\n\r\n" + std::string("NONSENSE\r\n\r\n") + Get("/after"),
+         "HTTP/1.1 200 "},
+        {"POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\nX-T: 1\r\n\r\n" +
+             Get("/after"),
+         "HTTP/1.1 400 "},
+        {"POST /a HTTP/1.1\r\nContent-Length: 2000\r\n\r\n" + std::string(2000, 'x'), "HTTP/1.1 413 "},
+        {"GET /a HTTP/1.1\r\nX-Long: " + std::string(2000, 'x'), "HTTP/1.1 431 "},
+    };
+    for (const auto& [bytes, status] : cases) {
+        Client client(listener_->Port());
+        client.Send(bytes);
+        const std::string answers = client.Receive();
+        EXPECT_TRUE(answers.starts_with(status)) << bytes << "\n" << answers;
+        EXPECT_THAT(answers, Not(HasSubstr("/hidden")));
+        EXPECT_THAT(answers, Not(HasSubstr("/after")));
+        EXPECT_THAT(answers, HasSubstr("Connection: close\r\n"));
+        EXPECT_TRUE(client.Closed());
+    }
+    EXPECT_EQ(answered_, 1);
+}
+
+TEST_F(Port, TellsAClientThatExpectsItToGoOnAsSoonAsTheHeadHasCome) {
+    Open(true, {});
+    Client client(listener_->Port());
+    ASSERT_TRUE(client.Handshake());
+    client.Send("POST /a HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\nExpect: 100-continue\r\n\r\n");
+    EXPECT_EQ(client.Receive(100ms), "HTTP/1.1 100 Continue\r\n\r\n");
+    client.Send("abc");
+    const std::string answer = client.Receive(100ms);
+    EXPECT_THAT(answer, HasSubstr("/a 3"));
+    // It says for how long it keeps the connection, and sets no most number of requests.
+    EXPECT_THAT(answer, HasSubstr("Keep-Alive: timeout=60\r\n"));
+    EXPECT_THAT(answer, Not(HasSubstr("100 Continue")));
 }
 
 }  // namespace
