@@ -95,11 +95,12 @@ public:
         return Click(fmt::format("DanJuPanel/Scroll View/UIGrid/{}/LingJiangBtn", Rows().ChildAt(row).name),
                      {reply});
     }
-    std::vector<std::string> PhoneSays(const std::string& result, const std::string& package) {
+    /// Without a package, the answer has no `package_info` at all.
+    std::vector<std::string> PhoneSays(std::string_view result, const char* package) {
+        std::string json = fmt::format(R"({{"result":"{}")", result);
+        if (package) json += fmt::format(R"(,"package_info":"{}")", package);
         return Answer({}, [&] {
-            JavaMessages::Instance().Send(
-                "DanJuPanel", "AndroidCallVantorCallBackDanJuResult",
-                fmt::format(R"({{"result":"{}","package_info":"{}"}})", result, package));
+            JavaMessages::Instance().Send("DanJuPanel", "AndroidCallVantorCallBackDanJuResult", json + "}");
         });
     }
 
@@ -204,26 +205,49 @@ TEST_F(WalletAnswers, OnlyCodeOneWithDataStartsAConfirmation) {
 
 TEST_F(WalletAnswers, AnAnswerSynchronisesTheBillOfItsPackageOnThePanelThatAsked) {
     const std::string orders = Listing({Order(11, "待领取"), Order(22, "待领取"), Order(33, "待领取")});
-    Open("TiXianController", {kWallet, kLogin, Options({1}), orders});
-    Open("LiuChengController", {orders});
-    for (const int row : {0, 1, 2}) {
-        const int bill = 11 * (row + 1);
+    const auto claim = [&](int row, int bill) {
         Claim(row, Success(fmt::format(R"({{"id":{},"package_info":"sim.{}"}})", bill, bill)));
-    }
-    EXPECT_EQ(phone.Count("GetCash"), 3);
-    const auto synchronised = [&](const char* result, const char* package) {
-        const std::vector<std::string> sent = PhoneSays(result, package);
-        if (sent.empty()) return 0;
-        EXPECT_THAT(sent, ElementsAre("Wxnotify/tixiansynchronization"));
-        return static_cast<int>(Json::Parse(api.sent.at(0).json)["id"].AsInteger());
     };
+    Open("TiXianController", {kWallet, kLogin, Options({1}), orders});
+    claim(0, 10);
+    Open("LiuChengController", {orders});
+    for (const int row : {0, 1, 2}) claim(row, 11 * (row + 1));
+    EXPECT_EQ(phone.Count("GetCash"), 4);
+    // The bill that an answer synchronises, or else the notice that it shows. Its reload is over before
+    // the next answer.
+    const auto outcome = [&](const char* result, const char* package) {
+        BoxManager::Instance().RemoveMessageboxDirectly();
+        const std::vector<std::string> sent = PhoneSays(result, package);
+        std::string shown = Notice();
+        if (!sent.empty()) {
+            EXPECT_THAT(sent, ElementsAre("Wxnotify/tixiansynchronization"));
+            EXPECT_EQ(shown, "提现成功，正在刷新订单。");
+            shown = std::to_string(Json::Parse(api.sent.at(0).json)["id"].AsInteger());
+        }
+        Pass(2);
+        return shown;
+    };
+    const std::string cancelled = "用户暂未提现，点击领取可以重新提现";
 
     // The answer for the first bill is lost on the way, and the second is answered.
-    EXPECT_EQ(synchronised("success", "sim.22"), 22);
-    EXPECT_EQ(synchronised("cancel", "sim.33"), 0);
-    EXPECT_EQ(synchronised("success", "sim.22"), 0) << "answered already";
-    EXPECT_EQ(synchronised("success", "sim.44"), 0) << "never asked for";
-    EXPECT_EQ(synchronised("success", "sim.11"), 11) << "late, but still its own";
+    EXPECT_EQ(outcome("success", "sim.22"), "22");
+    EXPECT_EQ(outcome("cancel", "sim.33"), cancelled);
+    EXPECT_EQ(outcome("success", "sim.22"), "") << "answered already";
+    EXPECT_EQ(outcome("success", "sim.44"), "") << "never asked for";
+    EXPECT_EQ(outcome("success", nullptr), "") << "the last one started is answered, and is no other's";
+    EXPECT_EQ(outcome("success", "sim.11"), "11") << "late, but still its own";
+    EXPECT_EQ(outcome("success", "sim.10"), "10") << "its own on the other page";
+
+    // A phone that names no package answers for the confirmation started last.
+    Click("OrdersHeading/Refresh", {orders});
+    claim(0, 11);
+    claim(1, 22);
+    EXPECT_EQ(outcome("cancel", nullptr), cancelled);
+    claim(2, 33);
+    EXPECT_EQ(outcome("success", ""), "33");
+    EXPECT_EQ(outcome("success", nullptr), "") << "answered already";
+    EXPECT_EQ(outcome("cancel", "sim.22"), "") << "answered already";
+    EXPECT_EQ(outcome("success", "sim.11"), "11") << "still its own";
 }
 
 TEST_F(WalletAnswers, BindingCountsItsWaitToTheSecondAndTellsOfFailures) {

@@ -66,7 +66,8 @@ struct TransferBillSuccess {
 template <class T = Json>
 using SelectTransferBill = TransferResponse<T>;
 
-/// How a payout confirmation ended: "success" or "cancel", and the package that it was about.
+/// How a payout confirmation ended: "success" or "cancel", and the package that it was about, when the
+/// phone names it.
 struct TiXianRespModel {
     RECORD((std::string, result), (std::string, package_info))
 };

@@ -22,8 +22,8 @@ public:
     /// The tools bridge gets `OnWXBindResult` with the code, unless the player cancels.
     void WXBind() { Call("WXBind"); }
     /// Confirms a payout. "DanJuPanel" gets `AndroidCallVantorCallBackDanJuResult` with a JSON object whose
-    /// `result` is "success" or "cancel" and whose `package_info` is `pack_info`, or
-    /// `AndroidCallVantorCallBackDanJuResultFail` with a notice.
+    /// `result` is "success" or "cancel" and whose `package_info`, if the phone gives one, is `pack_info`,
+    /// or `AndroidCallVantorCallBackDanJuResultFail` with a notice.
     void GetCash(std::string mchId, std::string wxAppid, std::string pack_info);
 
     // Nothing in play uses these.

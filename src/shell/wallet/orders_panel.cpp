@@ -4,6 +4,7 @@
 
 #include "api/calls/withdrawal.hpp"
 #include "api/game_data.hpp"
+#include "engine/scene/scene.hpp"
 #include "foundation/boxes/box_manager.hpp"
 #include "native/bridge/activity_bridge.hpp"
 #include "native/bridge/platform.hpp"
@@ -102,8 +103,12 @@ Task<> DanJuPanelScript::Claim(Ref<Button> button, TransferBill bill) {
     if (!answer || answer->code != kAnswerSuccess || !answer->data)
         co_return FailClaim("操作失败，请联系客服");
     if (OnAndroid()) {
-        sendIds_[answer->data->package_info] = answer->data->id;
-        AndroidVantorPlayer::Instance().GetCash(answer->data->mch_id, "", answer->data->package_info);
+        const std::string& package = answer->data->package_info;
+        for (DanJuPanelScript* panel : Scene::Instance().Root().AllInChildren<DanJuPanelScript>())
+            panel->latest_ = {};
+        latest_ = package;
+        sendIds_[package] = answer->data->id;
+        AndroidVantorPlayer::Instance().GetCash(answer->data->mch_id, "", package);
     } else {
         BoxManager::Instance().ShowPopupMessage("PC端模拟提现成功！");
         Show(false);
@@ -111,10 +116,12 @@ Task<> DanJuPanelScript::Claim(Ref<Button> button, TransferBill bill) {
 }
 
 // Every page's panel hears the phone's answers; only the one that has asked for that package takes them.
+// A phone that names no package answers for the confirmation started last, which one panel at most holds.
 void DanJuPanelScript::AndroidCallVantorCallBackDanJuResult(const std::string& json) {
     if (json.empty()) return;
     const TiXianRespModel answer = TryRead<TiXianRespModel>(json).Or({});
-    const auto asked = sendIds_.find(answer.package_info);
+    const Maybe<std::string> package = answer.package_info.empty() ? latest_ : answer.package_info;
+    const auto asked = package ? sendIds_.find(*package) : sendIds_.end();
     if (asked == sendIds_.end()) return;
     const int sendId = asked->second;
     sendIds_.erase(asked);

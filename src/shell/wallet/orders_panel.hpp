@@ -31,8 +31,12 @@ private:
     void FailClaim(std::string notice);
 
     /// The bill of each package that the phone was given to confirm, until the phone answers for it. An
-    /// answer names its package, so one that never comes cannot be taken for another's.
+    /// answer that names its package takes only that bill, so one that never comes cannot be taken for
+    /// another's.
     std::map<std::string, int> sendIds_;
+    /// The package of the confirmation started last, which is what an answer that names no package is for.
+    /// Only the panel that started it holds it.
+    Maybe<std::string> latest_;
 };
 
 }  // namespace lumaloo
