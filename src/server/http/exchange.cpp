@@ -103,10 +103,9 @@ public:
     Answer Respond(std::string_view request) {
         MemoryStream stream(request);
         Turn turn;
-        tTurn = &turn;
+        const std::unique_ptr<Turn, void (*)(Turn*)> inHand(tTurn = &turn, [](Turn*) { tTurn = nullptr; });
         bool closed = false;
         const bool served = process_request(stream, false, closed, Simplify);
-        tTurn = nullptr;
         return {std::move(stream.Written()), std::move(turn.file), closed || !served || !turn.answered};
     }
 
