@@ -1,5 +1,8 @@
 // crowd_bench [SERVER]: a player's enciphered reads while thousands of connections hold the server's port and
 // give it nothing to do, beside the same reads with the port to itself, and the server's memory then.
+// After that, the server among rougher clients: slow downloads of a large package, connections that shut
+// their writing side and read nothing, and connections that pipeline requests without pause, and then a
+// stop among those.
 //
 // lumaloo-server runs as a program of its own, so that its memory is its own; SERVER names another
 // build of it to compare. The crowd is 5,000 connections that never send a byte and 500 that send one
@@ -9,9 +12,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
+#include <random>
 #include <thread>
 
 #include <fmt/core.h>
@@ -44,6 +51,29 @@ constexpr auto kReadPatience = 3s;
 /// A round of reads that takes longer than this counts the reads that it has no time for as failed.
 constexpr auto kRoundAllowance = 30s;
 constexpr auto kLongestSeating = 60s;
+
+constexpr size_t kPackageBytes = 40'000'000;
+constexpr auto kDownloadPatience = 60s;
+constexpr size_t kSlowDownloads = 1000;
+/// Downloads are let in so many at a time, and no more once the server holds this much, so that a server
+/// that keeps each download whole in memory cannot take the machine's.
+constexpr size_t kDownloadBatch = 25;
+constexpr double kMostMebibytesLettingIn = 1024;
+constexpr auto kBatchPatience = 10s;
+constexpr int kMemoryLooks = 5;
+
+constexpr size_t kHalfClosers = 10;
+/// After the half-closers are in and before the server's allowance for a write runs out.
+constexpr auto kHalfCloseSettling = 1s;
+constexpr auto kHalfCloseWindow = 4s;
+constexpr double kMostShareOfCore = 0.1;
+
+/// More than the threads that a port may have.
+constexpr size_t kPipeliners = 80;
+constexpr size_t kPipelinerThreads = 4;
+constexpr auto kPipelinersGetGoing = 1s;
+constexpr auto kStopPatience = 10s;
+constexpr double kMostStopSeconds = 1;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
@@ -116,6 +146,14 @@ double MemoryOf(pid_t process, std::string_view field) {
     throw std::runtime_error("no memory figure for the server");
 }
 
+double ProcessorSeconds(pid_t process) {
+    clockid_t clock{};
+    timespec time{};
+    if (clock_getcpuclockid(process, &clock) != 0 || clock_gettime(clock, &time) != 0)
+        throw std::runtime_error("no processor time for the server");
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
 size_t OpenFiles(pid_t process) {
     const std::filesystem::path folder = fmt::format("/proc/{}/fd", process);
     return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
@@ -129,6 +167,19 @@ void RaiseOpenFileLimit(rlim_t wanted) {
             fmt::format("the crowd needs {} open files, and the system allows {}", wanted, limit.rlim_max));
     limit.rlim_cur = std::max(limit.rlim_cur, wanted);
     setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+/// Any bytes do; these do not shrink if anything on the way packs them.
+void WritePackage(const std::string& file) {
+    std::mt19937 chance(1);
+    std::vector<uint32_t> block(1 << 18);
+    std::ranges::generate(block, chance);
+    std::ofstream out(file, std::ios::binary);
+    const size_t blockBytes = block.size() * sizeof block[0];
+    for (size_t written = 0; written < kPackageBytes; written += blockBytes)
+        out.write(reinterpret_cast<const char*>(block.data()),
+                  static_cast<std::streamsize>(std::min(blockBytes, kPackageBytes - written)));
+    if (!out.flush()) throw std::runtime_error("cannot write the package");
 }
 
 void PrintRound(const std::string& name, const Reads& reads) {
@@ -194,10 +245,135 @@ bool CrowdRounds(const ServerProgram& server, const std::string& certificate) {
     return passed;
 }
 
+/// One download of the whole package as fast as it comes, to compare builds by; it has no floor.
+void FastDownload(const ServerProgram& server, const std::string& certificate) {
+    RawClient player(server.Address(), certificate, false);
+    player.SetPatience(kDownloadPatience);
+    const Clock::time_point start = Clock::now();
+    std::optional<std::string> package;
+    try {
+        package = player.Download("/uploads/game.apk");
+    } catch (const std::exception& error) {
+        fmt::print("the player's download of the package failed: {}\n", error.what());
+    }
+    const double seconds = SecondsSince(start);
+    if (!package || package->size() != kPackageBytes) {
+        fmt::print("a player's download of the package alone failed after {:.2f} s\n", seconds);
+    } else {
+        fmt::print("a player's download of the {} MB package alone: {:.2f} s, {:.0f} MB/s\n",
+                   kPackageBytes / 1'000'000, seconds, static_cast<double>(kPackageBytes) / 1e6 / seconds);
+    }
+    std::fflush(stdout);
+}
+
+/// The server's memory with the slow downloads open, half of them over TLS.
+bool SlowDownloads(const ServerProgram& server) {
+    RoughClients downloads(2);
+    const RoughTarget secure{PortOf(server.Address()), true}, plain{PortOf(server.SiteAddress()), false};
+    const Clock::time_point begun = Clock::now();
+    double mostMebibytes = MemoryOf(server.Process(), "VmRSS:");
+    while (downloads.Members() < kSlowDownloads && mostMebibytes <= kMostMebibytesLettingIn) {
+        downloads.Add(RoughKind::SlowDownloading, kDownloadBatch / 2, secure);
+        downloads.Add(RoughKind::SlowDownloading, kDownloadBatch - kDownloadBatch / 2, plain);
+        const bool seated = downloads.AwaitSeated(Clock::now() + kBatchPatience);
+        mostMebibytes = std::max(mostMebibytes, MemoryOf(server.Process(), "VmRSS:"));
+        if (!seated) break;
+    }
+    const RoughCounts counts = downloads.Counts(RoughKind::SlowDownloading);
+    const bool allIn = downloads.Seated() == kSlowDownloads;
+    if (allIn) {
+        fmt::print("{} slow downloads began in {:.2f} s\n", kSlowDownloads, SecondsSince(begun));
+        for (int look = 0; look < kMemoryLooks; ++look) {
+            std::this_thread::sleep_for(1s);
+            mostMebibytes = std::max(mostMebibytes, MemoryOf(server.Process(), "VmRSS:"));
+        }
+    } else {
+        fmt::print(
+            "no more downloads were let in after {} of them, of which {} began, with the server at {:.0f} "
+            "MiB\n",
+            downloads.Members(), downloads.Seated(), mostMebibytes);
+    }
+    fmt::print("the slow downloads took {:.1f} MB in all; {} were cut and {} failed to connect\n",
+               static_cast<double>(downloads.Counts(RoughKind::SlowDownloading).bytesReceived) / 1e6,
+               counts.cuts, counts.failures);
+    const std::string name = "the server's memory with 1,000 slow downloads of 40 MB open";
+    const std::string floor = fmt::format("at most {:.1f} MiB", kMostMebibytes);
+    if (!allIn) {
+        return bench::Figure(name, fmt::format("{:.1f} MiB with {} begun", mostMebibytes, downloads.Seated()),
+                             floor, false);
+    }
+    return bench::AtMost(name, mostMebibytes, kMostMebibytes, "MiB", 1);
+}
+
+/// The server's processor time while connections that asked for more than they read have shut their
+/// writing side, half of them over TLS.
+bool HalfClosers(const ServerProgram& server) {
+    RoughClients closers;
+    closers.Add(RoughKind::HalfClosing, kHalfClosers / 2, {PortOf(server.Address()), true});
+    closers.Add(RoughKind::HalfClosing, kHalfClosers - kHalfClosers / 2,
+                {PortOf(server.SiteAddress()), false});
+    if (!closers.AwaitSeated(Clock::now() + kBatchPatience))
+        fmt::print("only {} of {} half-closers shut their side\n", closers.Seated(), kHalfClosers);
+    std::this_thread::sleep_for(kHalfCloseSettling);
+    const double before = ProcessorSeconds(server.Process());
+    const Clock::time_point start = Clock::now();
+    std::this_thread::sleep_for(kHalfCloseWindow);
+    const double share = (ProcessorSeconds(server.Process()) - before) / SecondsSince(start);
+    const RoughCounts counts = closers.Counts(RoughKind::HalfClosing);
+    fmt::print("the half-closers sent {} bytes and shut {} times; the server cut them {} times\n",
+               counts.bytesSent, counts.hangUps, counts.cuts);
+    return bench::AtMost("the server's processor time beside 10 half-closed connections that read nothing",
+                         share * 100, kMostShareOfCore * 100, "% of a core", 1);
+}
+
+/// The player's reads beside connections that pipeline requests without pause, and then a stop among them.
+bool Pipeliners(ServerProgram& server, const std::string& certificate) {
+    const Reads alone = PlayerReads(server.Address(), certificate, kReadsEachRound);
+    PrintRound("alone, before the pipeliners", alone);
+    RoughClients pipeliners(kPipelinerThreads);
+    pipeliners.Add(RoughKind::Pipelining, kPipeliners, {PortOf(server.Address()), true});
+    const Clock::time_point begun = Clock::now();
+    if (!pipeliners.AwaitSeated(begun + kBatchPatience))
+        fmt::print("only {} of {} pipeliners came in\n", pipeliners.Seated(), kPipeliners);
+    std::this_thread::sleep_for(kPipelinersGetGoing);
+    const Reads beside = PlayerReads(server.Address(), certificate, kReadsEachRound);
+    PrintRound(fmt::format("beside {} pipeliners", kPipeliners), beside);
+    const RoughCounts counts = pipeliners.Counts(RoughKind::Pipelining);
+    fmt::print("the pipeliners had {} answers, {:.0f} a second, and were cut {} times\n", counts.answers,
+               static_cast<double>(counts.answers) / SecondsSince(begun), counts.cuts);
+
+    const double times = Median(beside.seconds) / Median(alone.seconds);
+    bool passed = bench::AtMost("a player's read beside 80 pipelining connections, median", times,
+                                kMostTimesSlower, "times alone");
+    passed &= bench::AtMost("the slowest read beside the pipeliners", Slowest(beside), kMostSeconds, "s", 3);
+
+    const Clock::time_point stopping = Clock::now();
+    const std::optional<int> status = server.Stop(kStopPatience);
+    const double seconds = SecondsSince(stopping);
+    const std::string name = "a stop beside the 80 pipelining connections";
+    const std::string floor = fmt::format("at most {:.2f} s", kMostStopSeconds);
+    if (!status) {
+        fmt::print("the server had not ended {:.0f} s after SIGTERM, and was killed\n", seconds);
+        return bench::Figure(name, fmt::format("over {:.0f} s", seconds), floor, false);
+    }
+    if (*status != 0) {
+        return bench::Figure(name, fmt::format("{:.2f} s, exit status {}", seconds, *status), floor, false) &&
+               passed;
+    }
+    return bench::AtMost(name, seconds, kMostStopSeconds, "s") && passed;
+}
+
 bool Measure(const std::string& program, const std::string& folder) {
     RaiseOpenFileLimit(kIdle + kSlow + 256);
+    WritePackage(folder + "/game.apk");
     ServerProgram server(program, folder);
-    return CrowdRounds(server, folder + "/certificate.pem");
+    const std::string certificate = folder + "/certificate.pem";
+    bool passed = CrowdRounds(server, certificate);
+    FastDownload(server, certificate);
+    passed &= SlowDownloads(server);
+    passed &= HalfClosers(server);
+    passed &= Pipeliners(server, certificate);
+    return passed;
 }
 
 }  // namespace
