@@ -33,6 +33,12 @@ RawClient::RawClient(const std::string& address, const std::string& certificateF
 RawClient::RawClient(RawClient&&) noexcept = default;
 RawClient::~RawClient() = default;
 
+void RawClient::SetPatience(std::chrono::milliseconds patience) {
+    http_->set_connection_timeout(patience);
+    http_->set_read_timeout(patience);
+    http_->set_write_timeout(patience);
+}
+
 std::optional<std::string> RawClient::Download(const std::string& address) {
     const httplib::Result result = http_->Get(address.substr(PathStart(address)));
     return result && result->status == 200 ? std::optional(result->body) : std::nullopt;

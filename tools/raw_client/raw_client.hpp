@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,10 @@ public:
     RawClient(const std::string& address, const std::string& certificateFile, bool keepAlive = true);
     RawClient(RawClient&&) noexcept;
     ~RawClient();
+
+    /// The longest that connecting, or a wait to read or to write, may take before the request fails.
+    /// Unless it is set, a read may wait a minute.
+    void SetPatience(std::chrono::milliseconds patience);
 
     /// The body, or nothing unless the status is 200. Of a full address only the path counts.
     std::optional<std::string> Download(const std::string& address);

@@ -2,6 +2,9 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <thread>
+
+#include <sys/wait.h>
 
 namespace lumaloo {
 
@@ -11,16 +14,41 @@ ServerProgram::ServerProgram(const std::string& program, const std::string& data
     const std::string command =
         "echo $$; exec '" + program + "' --listen 127.0.0.1:0 --data-dir '" + dataDir + "' " + options;
     output_.reset(popen(command.c_str(), "r"));
-    char address[256] = "";
-    if (!output_ || std::fscanf(output_.get(), "%d Serving the API at %255s", &process_, address) != 2) {
+    char address[256] = "", siteAddress[256] = "";
+    if (!output_ || std::fscanf(output_.get(), "%d Serving the API at %255s Serving the pages at %255s",
+                                &process_, address, siteAddress) != 3) {
         throw std::runtime_error("the server did not start");
     }
     address_ = address;
+    siteAddress_ = siteAddress;
 }
 
 void ServerProgram::Kill() {
     if (output_) kill(process_, SIGKILL);
     output_.reset();
+}
+
+std::optional<int> ServerProgram::Stop(std::chrono::milliseconds patience) {
+    using namespace std::chrono_literals;
+    if (!output_) return std::nullopt;
+    kill(process_, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = waitpid(process_, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    if (ended == 0) {
+        Kill();
+        return std::nullopt;
+    }
+    if (ended < 0) {
+        // Reaped by someone else: its status is lost, and its number may be another's by now.
+        output_.reset();
+        return std::nullopt;
+    }
+    // Reaped here, so that closing the pipe does not wait for it again.
+    output_.reset();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 }  // namespace lumaloo

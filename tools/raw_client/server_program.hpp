@@ -1,14 +1,16 @@
 #pragma once
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <sys/types.h>
 
 namespace lumaloo {
 
-/// lumaloo-server as a program of its own, on a free loopback port, until it is killed or dropped.
+/// lumaloo-server as a program of its own, on a free loopback port, until it is stopped, killed or dropped.
 class ServerProgram {
 public:
     /// The extra options are written as on a command line. Throws a std::runtime_error when the server
@@ -21,14 +23,20 @@ public:
 
     /// At once, as a power cut would.
     void Kill();
+    /// As an operator would, with SIGTERM: its exit status, once it has ended. One that has not ended
+    /// within the patience is killed, and gives nothing.
+    std::optional<int> Stop(std::chrono::milliseconds patience);
     /// The API's base address.
     const std::string& Address() const { return address_; }
+    /// The base address of the pages, over plain HTTP.
+    const std::string& SiteAddress() const { return siteAddress_; }
     pid_t Process() const { return process_; }
 
 private:
     std::unique_ptr<FILE, int (*)(FILE*)> output_{nullptr, &pclose};
     pid_t process_ = 0;
     std::string address_;
+    std::string siteAddress_;
 };
 
 }  // namespace lumaloo

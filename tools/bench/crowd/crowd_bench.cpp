@@ -1,31 +1,32 @@
 // crowd_bench [SERVER]: a player's enciphered reads while thousands of connections hold the server's port and
 // give it nothing to do, beside the same reads with the port to itself, and the server's memory then.
+// After that, the server among rougher clients: slow downloads of a large package, connections that shut
+// their writing side and read nothing, and connections that pipeline requests without pause, and then a
+// stop among those.
 //
 // lumaloo-server runs as a program of its own, so that its memory is its own; SERVER names another
 // build of it to compare. The crowd is 5,000 connections that never send a byte and 500 that send one
 // a second: half of them into a TLS handshake, half into a request after one. Whatever the server closes is
 // opened again at once. The player reads its wallet as the game does, with a connection and a handshake for
-// each request.
+// each request. A read that fails or is not answered in time counts as one that never ended.
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
+#include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <random>
 #include <thread>
 
-#include <arpa/inet.h>
 #include <fmt/core.h>
-#include <netinet/in.h>
-#include <openssl/ssl.h>
-#include <poll.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "bench/figures.hpp"
 #include "raw_client.hpp"
+#include "rough_clients.hpp"
 #include "server_program.hpp"
 
 namespace lumaloo {
@@ -37,149 +38,94 @@ using namespace std::chrono_literals;
 constexpr size_t kIdle = 5000;
 constexpr size_t kSlow = 500;
 constexpr int kReadsEachRound = 300;
-constexpr auto kCrowdTick = 20ms;
-constexpr auto kDripInterval = 1s;
 /// Beyond the server's deadline for a handshake or a request, so that the slow ones are cut and come
 /// back at least once while the player reads.
 constexpr auto kSecondRoundAfter = 12s;
 constexpr double kMostTimesSlower = 1.5;
 constexpr double kMostSeconds = 1;
 constexpr double kMostMebibytes = 150;
+/// For the first requests of a player, which may wait for the server to make its keys.
+constexpr auto kSetUpPatience = 30s;
+/// Well beyond the slowest read allowed, so that a read that fails for it has failed the figure anyway.
+constexpr auto kReadPatience = 3s;
+/// A round of reads that takes longer than this counts the reads that it has no time for as failed.
+constexpr auto kRoundAllowance = 30s;
+constexpr auto kLongestSeating = 60s;
 
-template <class T>
-using Owned = std::unique_ptr<T, void (*)(T*)>;
+constexpr size_t kPackageBytes = 40'000'000;
+constexpr auto kDownloadPatience = 60s;
+constexpr size_t kSlowDownloads = 1000;
+/// Downloads are let in so many at a time, and no more once the server holds this much, so that a server
+/// that keeps each download whole in memory cannot take the machine's.
+constexpr size_t kDownloadBatch = 25;
+constexpr double kMostMebibytesLettingIn = 1024;
+constexpr auto kBatchPatience = 10s;
+constexpr int kMemoryLooks = 5;
 
-/// The first bytes that a TLS client sends, made by a client that never hears back.
-std::string ClientHello(SSL_CTX* context) {
-    const Owned<SSL> tls(SSL_new(context), &SSL_free);
-    BIO* in = BIO_new(BIO_s_mem());
-    BIO* out = BIO_new(BIO_s_mem());
-    SSL_set_bio(tls.get(), in, out);
-    SSL_connect(tls.get());
-    char* bytes = nullptr;
-    const long size = BIO_get_mem_data(out, &bytes);
-    return {bytes, static_cast<size_t>(size)};
-}
+constexpr size_t kHalfClosers = 10;
+/// After the half-closers are in and before the server's allowance for a write runs out.
+constexpr auto kHalfCloseSettling = 1s;
+constexpr auto kHalfCloseWindow = 4s;
+constexpr double kMostShareOfCore = 0.1;
 
-/// Connections that hold sockets of the server and give it no request to answer. Those that the server
-/// closes are opened again, so that the crowd stays whole.
-class Crowd {
-public:
-    Crowd(int port, size_t idle, size_t slow)
-        : port_(port),
-          context_(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free),
-          hello_(ClientHello(context_.get())) {
-        std::mt19937 chance(1);
-        std::uniform_int_distribution<int> offset(0, 999);
-        members_.resize(idle + slow);
-        for (size_t i = 0; i < members_.size(); ++i) {
-            Member& member = members_[i];
-            member.kind = i < idle ? Kind::Idle : i < idle + slow / 2 ? Kind::Handshaking : Kind::Requesting;
-            member.due = Clock::now() + std::chrono::milliseconds(offset(chance));
-            Open(member);
-        }
-        thread_ = std::jthread([this](const std::stop_token& stop) { Hold(stop); });
-    }
+/// More than the threads that a port may have.
+constexpr size_t kPipeliners = 80;
+constexpr size_t kPipelinerThreads = 4;
+constexpr auto kPipelinersGetGoing = 1s;
+constexpr auto kStopPatience = 10s;
+constexpr double kMostStopSeconds = 1;
 
-    ~Crowd() {
-        thread_ = {};
-        for (Member& member : members_) Close(member);
-    }
-
-    Crowd(const Crowd&) = delete;
-    Crowd& operator=(const Crowd&) = delete;
-
-    int Reopened() const { return reopened_; }
-    int BytesSent() const { return bytesSent_; }
-
-private:
-    enum class Kind { Idle, Handshaking, Requesting };
-
-    struct Member {
-        Kind kind = Kind::Idle;
-        int socket = -1;
-        Owned<SSL> tls{nullptr, &SSL_free};
-        size_t sent = 0;
-        Clock::time_point due;
-    };
-
-    void Open(Member& member) {
-        member.socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port_))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (connect(member.socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-            throw std::runtime_error(fmt::format("cannot connect: {}", std::strerror(errno)));
-        member.sent = 0;
-        if (member.kind != Kind::Requesting) return;
-        member.tls.reset(SSL_new(context_.get()));
-        SSL_set_fd(member.tls.get(), member.socket);
-        if (SSL_connect(member.tls.get()) != 1) throw std::runtime_error("no TLS handshake");
-    }
-
-    static void Close(Member& member) {
-        member.tls.reset();
-        if (member.socket >= 0) close(member.socket);
-        member.socket = -1;
-    }
-
-    /// The slow ones get their byte; whatever the server has closed is opened again.
-    void Hold(const std::stop_token& stop) {
-        static constexpr std::string_view kRequest =
-            "POST /api/advertising/interfaceProcessor HTTP/1.1\r\nHost: crowd\r\nContent-Length: 100000\r\n";
-        std::vector<pollfd> waits(members_.size());
-        while (!stop.stop_requested()) {
-            for (size_t i = 0; i < members_.size(); ++i)
-                waits[i] = {members_[i].socket, POLLIN | POLLRDHUP, 0};
-            poll(waits.data(), waits.size(), 0);
-            const Clock::time_point now = Clock::now();
-            for (size_t i = 0; i < members_.size(); ++i) {
-                Member& member = members_[i];
-                if (waits[i].revents != 0) {
-                    // The server says nothing to these until it hangs up.
-                    Close(member);
-                    Open(member);
-                    ++reopened_;
-                    continue;
-                }
-                if (member.kind == Kind::Idle || now < member.due) continue;
-                member.due += kDripInterval;
-                if (member.kind == Kind::Handshaking) {
-                    send(member.socket, &hello_[member.sent++ % hello_.size()], 1, MSG_NOSIGNAL);
-                } else {
-                    SSL_write(member.tls.get(), &kRequest[member.sent++ % kRequest.size()], 1);
-                }
-                ++bytesSent_;
-            }
-            std::this_thread::sleep_for(kCrowdTick);
-        }
-    }
-
-    const int port_;
-    Owned<SSL_CTX> context_;
-    const std::string hello_;
-    std::vector<Member> members_;
-    std::atomic<int> reopened_ = 0, bytesSent_ = 0;
-    std::jthread thread_;
-};
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 int PortOf(const std::string& address) {
     const size_t colon = address.rfind(':');
     return std::atoi(address.c_str() + colon + 1);
 }
 
-/// Seconds for each read of the player's wallet, each over a connection of its own.
-std::vector<double> PlayerReads(const std::string& address, const std::string& certificate, int count) {
-    RawClient player(address, certificate, false);
-    player.FetchKey();
-    player.Register("player");
-    const std::string envelope = player.Envelope("prv/userInfoExtends").dump();
+/// Seconds for each read, infinite for one that failed.
+struct Reads {
     std::vector<double> seconds;
-    for (int i = 0; i < count; ++i) {
-        const Clock::time_point start = Clock::now();
-        if (player.Post(envelope)["code"] != 1) throw std::runtime_error("a read of the wallet failed");
-        seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    int failed = 0;
+
+    void Append(const Reads& more) {
+        seconds.insert(seconds.end(), more.seconds.begin(), more.seconds.end());
+        failed += more.failed;
     }
-    return seconds;
+};
+
+/// The player's reads of its wallet, each over a connection of its own.
+Reads PlayerReads(const std::string& address, const std::string& certificate, int count) {
+    Reads reads;
+    const Clock::time_point deadline = Clock::now() + kRoundAllowance;
+    try {
+        RawClient player(address, certificate, false);
+        player.SetPatience(kSetUpPatience);
+        player.FetchKey();
+        player.Register("player");
+        player.SetPatience(kReadPatience);
+        const std::string envelope = player.Envelope("prv/userInfoExtends").dump();
+        while (std::ssize(reads.seconds) < count && Clock::now() < deadline) {
+            const Clock::time_point start = Clock::now();
+            bool answered = false;
+            try {
+                answered = player.Post(envelope)["code"] == 1;
+            } catch (const std::exception&) {
+                // An answer that does not read is a failed read like any other.
+                answered = false;
+            }
+            reads.seconds.push_back(answered ? std::chrono::duration<double>(Clock::now() - start).count()
+                                             : kInfinity);
+            reads.failed += answered ? 0 : 1;
+        }
+    } catch (const std::exception& error) {
+        fmt::print("the player could not register: {}\n", error.what());
+    }
+    // Those that there was no time or no player for failed as well.
+    while (std::ssize(reads.seconds) < count) {
+        reads.seconds.push_back(kInfinity);
+        ++reads.failed;
+    }
+    return reads;
 }
 
 double Median(std::vector<double> values) {
@@ -187,8 +133,8 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-void Append(std::vector<double>& to, const std::vector<double>& more) {
-    to.insert(to.end(), more.begin(), more.end());
+double Slowest(const Reads& reads) {
+    return *std::ranges::max_element(reads.seconds);
 }
 
 /// In MiB, from the kernel's account of the process: "VmRSS" now or "VmHWM" at its most.
@@ -198,6 +144,14 @@ double MemoryOf(pid_t process, std::string_view field) {
         if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
     }
     throw std::runtime_error("no memory figure for the server");
+}
+
+double ProcessorSeconds(pid_t process) {
+    clockid_t clock{};
+    timespec time{};
+    if (clock_getcpuclockid(process, &clock) != 0 || clock_gettime(clock, &time) != 0)
+        throw std::runtime_error("no processor time for the server");
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
 size_t OpenFiles(pid_t process) {
@@ -215,52 +169,210 @@ void RaiseOpenFileLimit(rlim_t wanted) {
     setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-void PrintRound(const char* name, const std::vector<double>& seconds) {
-    fmt::print("{:<40} median {:6.2f} ms, slowest {:7.2f} ms\n", name, Median(seconds) * 1000,
-               *std::ranges::max_element(seconds) * 1000);
+/// Any bytes do; these do not shrink if anything on the way packs them.
+void WritePackage(const std::string& file) {
+    std::mt19937 chance(1);
+    std::vector<uint32_t> block(1 << 18);
+    std::ranges::generate(block, chance);
+    std::ofstream out(file, std::ios::binary);
+    const size_t blockBytes = block.size() * sizeof block[0];
+    for (size_t written = 0; written < kPackageBytes; written += blockBytes)
+        out.write(reinterpret_cast<const char*>(block.data()),
+                  static_cast<std::streamsize>(std::min(blockBytes, kPackageBytes - written)));
+    if (!out.flush()) throw std::runtime_error("cannot write the package");
+}
+
+void PrintRound(const std::string& name, const Reads& reads) {
+    fmt::print("{:<40} median {:6.2f} ms, slowest {:7.2f} ms", name, Median(reads.seconds) * 1000,
+               Slowest(reads) * 1000);
+    if (reads.failed > 0) fmt::print(", {} failed", reads.failed);
+    fmt::print("\n");
     std::fflush(stdout);
 }
 
-bool Measure(const std::string& program, const std::string& folder) {
-    RaiseOpenFileLimit(kIdle + kSlow + 256);
-    ServerProgram server(program, folder);
-    const std::string certificate = folder + "/certificate.pem";
-    const size_t restingFiles = OpenFiles(server.Process());
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
-    std::vector<double> alone, crowded;
-    Append(alone, PlayerReads(server.Address(), certificate, kReadsEachRound));
+/// The reads beside the crowd of idle and slow connections.
+bool CrowdRounds(const ServerProgram& server, const std::string& certificate) {
+    const size_t restingFiles = OpenFiles(server.Process());
+    Reads alone, crowded;
+    alone.Append(PlayerReads(server.Address(), certificate, kReadsEachRound));
     PrintRound("alone", alone);
     double mostMebibytes = 0;
     {
         const Clock::time_point begun = Clock::now();
-        const Crowd crowd(PortOf(server.Address()), kIdle, kSlow);
-        fmt::print("the crowd of {} came in {:.2f} s; the server holds {} more files\n", kIdle + kSlow,
-                   std::chrono::duration<double>(Clock::now() - begun).count(),
-                   OpenFiles(server.Process()) - restingFiles);
+        RoughClients crowd;
+        const RoughTarget port{PortOf(server.Address()), true};
+        crowd.Add(RoughKind::Idle, kIdle, port);
+        crowd.Add(RoughKind::Handshaking, kSlow / 2, port);
+        crowd.Add(RoughKind::Dripping, kSlow - kSlow / 2, port);
+        if (crowd.AwaitSeated(begun + kLongestSeating)) {
+            fmt::print("the crowd of {} came in {:.2f} s; the server holds {} more files\n", kIdle + kSlow,
+                       SecondsSince(begun), OpenFiles(server.Process()) - restingFiles);
+        } else {
+            fmt::print("only {} of the crowd of {} came in within {:.0f} s\n", crowd.Seated(), kIdle + kSlow,
+                       SecondsSince(begun));
+        }
         const Clock::time_point held = Clock::now();
         for (const auto round : {0s, kSecondRoundAfter}) {
             std::this_thread::sleep_until(held + round);
-            const std::vector<double> reads = PlayerReads(server.Address(), certificate, kReadsEachRound);
+            const Reads reads = PlayerReads(server.Address(), certificate, kReadsEachRound);
             PrintRound("with the crowd", reads);
-            Append(crowded, reads);
+            crowded.Append(reads);
             mostMebibytes = std::max(mostMebibytes, MemoryOf(server.Process(), "VmRSS:"));
         }
-        fmt::print("the crowd was cut and came back {} times, and sent {} bytes\n", crowd.Reopened(),
-                   crowd.BytesSent());
+        int64_t reopened = 0, bytesSent = 0;
+        for (const RoughKind kind : {RoughKind::Idle, RoughKind::Handshaking, RoughKind::Dripping}) {
+            reopened += crowd.Counts(kind).cuts;
+            bytesSent += crowd.Counts(kind).bytesSent;
+        }
+        fmt::print("the crowd was cut and came back {} times, and sent {} bytes\n", reopened, bytesSent);
     }
-    const std::vector<double> after = PlayerReads(server.Address(), certificate, kReadsEachRound);
+    const Reads after = PlayerReads(server.Address(), certificate, kReadsEachRound);
     PrintRound("alone again", after);
-    Append(alone, after);
+    alone.Append(after);
     fmt::print("the server's resident memory: {:.1f} MiB at most with the crowd, {:.1f} MiB at its peak\n",
                mostMebibytes, MemoryOf(server.Process(), "VmHWM:"));
 
-    const double times = Median(crowded) / Median(alone);
-    const double slowest = *std::ranges::max_element(crowded);
+    const double times = Median(crowded.seconds) / Median(alone.seconds);
     bool passed = bench::AtMost("a player's read beside 5,000 idle and 500 slow connections, median", times,
                                 kMostTimesSlower, "times alone");
-    passed &= bench::AtMost("the slowest such read", slowest, kMostSeconds, "s", 3);
+    passed &= bench::AtMost("the slowest such read", Slowest(crowded), kMostSeconds, "s", 3);
     passed &=
         bench::AtMost("the server's memory with the 5,500 held", mostMebibytes, kMostMebibytes, "MiB", 1);
+    return passed;
+}
+
+/// One download of the whole package as fast as it comes, to compare builds by; it has no floor.
+void FastDownload(const ServerProgram& server, const std::string& certificate) {
+    RawClient player(server.Address(), certificate, false);
+    player.SetPatience(kDownloadPatience);
+    const Clock::time_point start = Clock::now();
+    std::optional<std::string> package;
+    try {
+        package = player.Download("/uploads/game.apk");
+    } catch (const std::exception& error) {
+        fmt::print("the player's download of the package failed: {}\n", error.what());
+    }
+    const double seconds = SecondsSince(start);
+    if (!package || package->size() != kPackageBytes) {
+        fmt::print("a player's download of the package alone failed after {:.2f} s\n", seconds);
+    } else {
+        fmt::print("a player's download of the {} MB package alone: {:.2f} s, {:.0f} MB/s\n",
+                   kPackageBytes / 1'000'000, seconds, static_cast<double>(kPackageBytes) / 1e6 / seconds);
+    }
+    std::fflush(stdout);
+}
+
+/// The server's memory with the slow downloads open, half of them over TLS.
+bool SlowDownloads(const ServerProgram& server) {
+    RoughClients downloads(2);
+    const RoughTarget secure{PortOf(server.Address()), true}, plain{PortOf(server.SiteAddress()), false};
+    const Clock::time_point begun = Clock::now();
+    double mostMebibytes = MemoryOf(server.Process(), "VmRSS:");
+    while (downloads.Members() < kSlowDownloads && mostMebibytes <= kMostMebibytesLettingIn) {
+        downloads.Add(RoughKind::SlowDownloading, kDownloadBatch / 2, secure);
+        downloads.Add(RoughKind::SlowDownloading, kDownloadBatch - kDownloadBatch / 2, plain);
+        const bool seated = downloads.AwaitSeated(Clock::now() + kBatchPatience);
+        mostMebibytes = std::max(mostMebibytes, MemoryOf(server.Process(), "VmRSS:"));
+        if (!seated) break;
+    }
+    const RoughCounts counts = downloads.Counts(RoughKind::SlowDownloading);
+    const bool allIn = downloads.Seated() == kSlowDownloads;
+    if (allIn) {
+        fmt::print("{} slow downloads began in {:.2f} s\n", kSlowDownloads, SecondsSince(begun));
+        for (int look = 0; look < kMemoryLooks; ++look) {
+            std::this_thread::sleep_for(1s);
+            mostMebibytes = std::max(mostMebibytes, MemoryOf(server.Process(), "VmRSS:"));
+        }
+    } else {
+        fmt::print(
+            "no more downloads were let in after {} of them, of which {} began, with the server at {:.0f} "
+            "MiB\n",
+            downloads.Members(), downloads.Seated(), mostMebibytes);
+    }
+    fmt::print("the slow downloads took {:.1f} MB in all; {} were cut and {} failed to connect\n",
+               static_cast<double>(downloads.Counts(RoughKind::SlowDownloading).bytesReceived) / 1e6,
+               counts.cuts, counts.failures);
+    const std::string name = "the server's memory with 1,000 slow downloads of 40 MB open";
+    const std::string floor = fmt::format("at most {:.1f} MiB", kMostMebibytes);
+    if (!allIn) {
+        return bench::Figure(name, fmt::format("{:.1f} MiB with {} begun", mostMebibytes, downloads.Seated()),
+                             floor, false);
+    }
+    return bench::AtMost(name, mostMebibytes, kMostMebibytes, "MiB", 1);
+}
+
+/// The server's processor time while connections that asked for more than they read have shut their
+/// writing side, half of them over TLS.
+bool HalfClosers(const ServerProgram& server) {
+    RoughClients closers;
+    closers.Add(RoughKind::HalfClosing, kHalfClosers / 2, {PortOf(server.Address()), true});
+    closers.Add(RoughKind::HalfClosing, kHalfClosers - kHalfClosers / 2,
+                {PortOf(server.SiteAddress()), false});
+    if (!closers.AwaitSeated(Clock::now() + kBatchPatience))
+        fmt::print("only {} of {} half-closers shut their side\n", closers.Seated(), kHalfClosers);
+    std::this_thread::sleep_for(kHalfCloseSettling);
+    const double before = ProcessorSeconds(server.Process());
+    const Clock::time_point start = Clock::now();
+    std::this_thread::sleep_for(kHalfCloseWindow);
+    const double share = (ProcessorSeconds(server.Process()) - before) / SecondsSince(start);
+    const RoughCounts counts = closers.Counts(RoughKind::HalfClosing);
+    fmt::print("the half-closers sent {} bytes and shut {} times; the server cut them {} times\n",
+               counts.bytesSent, counts.hangUps, counts.cuts);
+    return bench::AtMost("the server's processor time beside 10 half-closed connections that read nothing",
+                         share * 100, kMostShareOfCore * 100, "% of a core", 1);
+}
+
+/// The player's reads beside connections that pipeline requests without pause, and then a stop among them.
+bool Pipeliners(ServerProgram& server, const std::string& certificate) {
+    const Reads alone = PlayerReads(server.Address(), certificate, kReadsEachRound);
+    PrintRound("alone, before the pipeliners", alone);
+    RoughClients pipeliners(kPipelinerThreads);
+    pipeliners.Add(RoughKind::Pipelining, kPipeliners, {PortOf(server.Address()), true});
+    const Clock::time_point begun = Clock::now();
+    if (!pipeliners.AwaitSeated(begun + kBatchPatience))
+        fmt::print("only {} of {} pipeliners came in\n", pipeliners.Seated(), kPipeliners);
+    std::this_thread::sleep_for(kPipelinersGetGoing);
+    const Reads beside = PlayerReads(server.Address(), certificate, kReadsEachRound);
+    PrintRound(fmt::format("beside {} pipeliners", kPipeliners), beside);
+    const RoughCounts counts = pipeliners.Counts(RoughKind::Pipelining);
+    fmt::print("the pipeliners had {} answers, {:.0f} a second, and were cut {} times\n", counts.answers,
+               static_cast<double>(counts.answers) / SecondsSince(begun), counts.cuts);
+
+    const double times = Median(beside.seconds) / Median(alone.seconds);
+    bool passed = bench::AtMost("a player's read beside 80 pipelining connections, median", times,
+                                kMostTimesSlower, "times alone");
+    passed &= bench::AtMost("the slowest read beside the pipeliners", Slowest(beside), kMostSeconds, "s", 3);
+
+    const Clock::time_point stopping = Clock::now();
+    const std::optional<int> status = server.Stop(kStopPatience);
+    const double seconds = SecondsSince(stopping);
+    const std::string name = "a stop beside the 80 pipelining connections";
+    const std::string floor = fmt::format("at most {:.2f} s", kMostStopSeconds);
+    if (!status) {
+        fmt::print("the server had not ended {:.0f} s after SIGTERM, and was killed\n", seconds);
+        return bench::Figure(name, fmt::format("over {:.0f} s", seconds), floor, false);
+    }
+    if (*status != 0) {
+        return bench::Figure(name, fmt::format("{:.2f} s, exit status {}", seconds, *status), floor, false) &&
+               passed;
+    }
+    return bench::AtMost(name, seconds, kMostStopSeconds, "s") && passed;
+}
+
+bool Measure(const std::string& program, const std::string& folder) {
+    RaiseOpenFileLimit(kIdle + kSlow + 256);
+    WritePackage(folder + "/game.apk");
+    ServerProgram server(program, folder);
+    const std::string certificate = folder + "/certificate.pem";
+    bool passed = CrowdRounds(server, certificate);
+    FastDownload(server, certificate);
+    passed &= SlowDownloads(server);
+    passed &= HalfClosers(server);
+    passed &= Pipeliners(server, certificate);
     return passed;
 }
 

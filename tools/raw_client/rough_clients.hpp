@@ -1,0 +1,99 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string>
+#include <vector>
+
+struct ssl_ctx_st;
+
+namespace lumaloo {
+
+/// What a rough client does to the server. Each stands for a kind of client that a server on the open
+/// network meets, and that must cost it little. Whatever the server closes is opened again.
+enum class RoughKind {
+    /// Connects and sends nothing.
+    Idle,
+    /// Sends the start of a TLS handshake a byte a second, and so never finishes it.
+    Handshaking,
+    /// Finishes its handshake, if the port speaks TLS, and then sends the head of a request a byte a second.
+    Dripping,
+    /// Keeps many small requests in flight, and reads their answers as fast as they come.
+    Pipelining,
+    /// Asks for the package a few times, shuts its writing side and reads nothing, until the server gives
+    /// up on it. A package of a few MB or more overflows the sockets' buffers.
+    HalfClosing,
+    /// Connects, sends part of a request or a whole one, and resets the connection; again and again.
+    Resetting,
+    /// Downloads the package through a small window, a few KB at a time, so that it lasts.
+    SlowDownloading,
+};
+
+/// A loopback port of the server, and whether it speaks TLS. Certificates are not checked.
+struct RoughTarget {
+    int port = 0;
+    bool tls = false;
+};
+
+/// What the clients of one kind have done so far.
+struct RoughCounts {
+    /// Connections made, TLS handshakes included where the kind makes them.
+    int64_t connections = 0;
+    /// Connections that the server closed or reset.
+    int64_t cuts = 0;
+    /// Connections that could not be made, handshakes that failed and answers that did not read.
+    int64_t failures = 0;
+    /// Whole answers read; for downloads, those begun.
+    int64_t answers = 0;
+    /// Resets sent, or writing sides shut.
+    int64_t hangUps = 0;
+    int64_t bytesSent = 0;
+    int64_t bytesReceived = 0;
+};
+
+/// Rough clients of the server on non-blocking sockets, driven by threads of their own, each of which
+/// waits on its share of the sockets at once. Members can be added while they run.
+class RoughClients {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit RoughClients(size_t threads = 1);
+    /// Closes every connection.
+    ~RoughClients();
+
+    RoughClients(const RoughClients&) = delete;
+    RoughClients& operator=(const RoughClients&) = delete;
+
+    /// From any thread. They start within a turn of their thread.
+    void Add(RoughKind kind, size_t count, RoughTarget target);
+    /// Whether every member added so far has reached what it is there to do at least once: connected,
+    /// through its handshake or, for downloads, into the answer. Waits until the deadline for that.
+    bool AwaitSeated(Clock::time_point deadline) const;
+    /// Members that have been seated.
+    size_t Seated() const { return seated_; }
+    size_t Members() const { return members_; }
+    RoughCounts Counts(RoughKind kind) const;
+
+private:
+    struct Member;
+    struct Tally;
+    class Lane;
+
+    std::shared_ptr<ssl_ctx_st> tls_;
+    /// The first bytes that a TLS client sends, for those that never get further.
+    std::string hello_;
+    std::vector<std::unique_ptr<Tally>> tallies_;
+    std::mutex adding_;
+    std::mt19937 chance_{1};
+    size_t nextLane_ = 0;
+    std::atomic<size_t> members_ = 0;
+    std::atomic<size_t> seated_ = 0;
+    /// Last, so that their threads end before anything that they use goes.
+    std::vector<std::unique_ptr<Lane>> lanes_;
+};
+
+}  // namespace lumaloo
