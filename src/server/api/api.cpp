@@ -7,6 +7,7 @@
 
 #include "engine/crypto/digest.hpp"
 #include "server/api/routes.hpp"
+#include "server/http/answer_waits.hpp"
 
 namespace lumaloo::server {
 namespace {
@@ -123,6 +124,8 @@ HttpReply Api::Run(const Request& request, const std::string& token, int64_t now
 
     Json data;
     {
+        // The thread waits for the database, and then mostly for the disk.
+        const AnswerWaits waits;
         Transaction transaction(call.database);
         call.player = call.OpenAccounts().FindByToken(token).value_or(Player());
         if (access >= Access::AnyPlayer && call.player.id == 0) {

@@ -21,7 +21,7 @@ constexpr size_t kLargestWriteBytes = 64 * 1024;
 /// A file is read in pieces of a TLS record each.
 constexpr size_t kFilePieceBytes = 16 * 1024;
 /// A connection's share of a turn on a thread, before it must let the others have theirs.
-constexpr size_t kRequestsEachTurn = 8;
+constexpr size_t kRequestsEachTurn = 4;
 constexpr size_t kBytesEachTurn = 64 * 1024;
 
 }  // namespace

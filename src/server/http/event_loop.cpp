@@ -1,10 +1,14 @@
 #include "server/http/event_loop.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include <sched.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
+
+#include "server/http/answer_waits.hpp"
 
 #if defined(__has_feature)
 #if __has_feature(thread_sanitizer)
@@ -44,12 +48,32 @@ private:
 #endif
 };
 
+/// The loop whose thread this is, if any.
+thread_local EventLoop* tLoop = nullptr;
+
+size_t CoresOfThisProcess() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0)
+        return std::max(1U, std::thread::hardware_concurrency());
+    return static_cast<size_t>(std::max(1, CPU_COUNT(&cores)));
+}
+
 }  // namespace
+
+AnswerWaits::AnswerWaits() : loop_(tLoop) {
+    if (loop_) loop_->BeginWait();
+}
+
+AnswerWaits::~AnswerWaits() {
+    if (loop_) loop_->EndWait();
+}
 
 EventLoop::EventLoop(size_t mostThreads, std::chrono::milliseconds interval, std::function<void()> tick)
     : epoll_(epoll_create1(EPOLL_CLOEXEC)),
       stopEvent_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
       mostThreads_(mostThreads),
+      cores_(CoresOfThisProcess()),
       interval_(interval),
       tick_(std::move(tick)) {
     // Not one-shot: every thread wakes to it.
@@ -82,9 +106,24 @@ void EventLoop::Start() {
 }
 
 void EventLoop::BeginAnswer() {
-    const size_t answering = ++answering_;
+    ++answering_;
+    AddThreadIfWanted();
+}
+
+void EventLoop::BeginWait() {
+    ++waiting_;
+    AddThreadIfWanted();
+}
+
+void EventLoop::AddThreadIfWanted() {
+    const auto wanted = [this] {
+        const size_t answering = answering_, waiting = std::min<size_t>(waiting_, answering);
+        return answering >= threadCount_ && answering - waiting < cores_ && threadCount_ < mostThreads_;
+    };
+    // Most answers find a thread left, and need no lock.
+    if (!wanted()) return;
     const std::lock_guard lock(mutex_);
-    if (answering >= threads_.size() && threads_.size() < mostThreads_ && !stopped_) AddThread();
+    if (wanted() && !stopped_) AddThread();
 }
 
 void EventLoop::Stop() {
@@ -102,9 +141,11 @@ void EventLoop::Stop() {
 
 void EventLoop::AddThread() {
     threads_.emplace_back([this] { Run(); });
+    ++threadCount_;
 }
 
 void EventLoop::Run() {
+    tLoop = this;
     const auto timeout =
         static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(interval_).count());
     for (;;) {

@@ -50,6 +50,12 @@ public:
     void Stop();
 
 private:
+    friend class AnswerWaits;
+
+    void BeginWait();
+    void EndWait() { --waiting_; }
+    /// Once every thread is answering, and fewer than the cores are working.
+    void AddThreadIfWanted();
     void AddThread();
     void Run();
 
@@ -57,13 +63,18 @@ private:
     /// Ready from the stop on, for every thread to see.
     int stopEvent_;
     const size_t mostThreads_;
+    /// Those that this process may run on.
+    const size_t cores_;
     using Clock = std::chrono::steady_clock;
     const Clock::duration interval_;
     std::atomic<Clock::rep> lastTick_ = 0;
     const std::function<void()> tick_;
     std::mutex mutex_;
     std::vector<std::thread> threads_;
+    std::atomic<size_t> threadCount_ = 0;
     std::atomic<size_t> answering_ = 0;
+    /// Of the threads that are answering, those that wait.
+    std::atomic<size_t> waiting_ = 0;
     bool stopped_ = false;
     /// Seen by every thread between two turns.
     std::atomic<bool> stopping_ = false;

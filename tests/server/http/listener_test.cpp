@@ -16,10 +16,12 @@
 #include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "server/http/answer_waits.hpp"
 #include "server/http/certificate.hpp"
 #include "server/http/file_body.hpp"
 #include "server/http/roster.hpp"
@@ -154,11 +156,29 @@ protected:
                  ++waited)
                 std::this_thread::sleep_for(1ms);
             if (call.path == "/slow") std::this_thread::sleep_for(1ms);
+            if (call.path == "/work" || call.path == "/wait") Overlap(call.path == "/wait");
             ++finished_;
             if (call.path == "/big") return HttpReply{.body = std::string(kBigBytes, 'b')};
             if (call.path == "/file") return HttpReply{.file = FileBody::Open(filePath_)};
             return HttpReply{.body = call.path + " " + std::to_string(call.body.size())};
         });
+    }
+
+    /// An answer that works on its core, or one that waits as on the database, a while. Notes how many
+    /// answers ran at once.
+    void Overlap(bool waits) {
+        const int running = ++running_;
+        for (int most = mostRunning_; running > most && !mostRunning_.compare_exchange_weak(most, running);) {
+        }
+        if (waits) {
+            const AnswerWaits waiting;
+            std::this_thread::sleep_for(100ms);
+        } else {
+            for (const auto until = std::chrono::steady_clock::now() + 20ms;
+                 std::chrono::steady_clock::now() < until;) {
+            }
+        }
+        --running_;
     }
 
     /// A file of zeros, which takes no room on the disk.
@@ -186,6 +206,7 @@ protected:
     std::optional<Listener> listener_;
     std::atomic<int> answered_ = 0, finished_ = 0;
     std::atomic<bool> released_ = false;
+    std::atomic<int> running_ = 0, mostRunning_ = 0;
     std::mutex mutex_;
     std::vector<std::string> paths_;
 };
@@ -478,6 +499,27 @@ TEST_F(Port, TellsAClientThatExpectsItToGoOnAsSoonAsTheHeadHasCome) {
     // It says for how long it keeps the connection, and sets no most number of requests.
     EXPECT_THAT(answer, HasSubstr("Keep-Alive: timeout=60\r\n"));
     EXPECT_THAT(answer, Not(HasSubstr("100 Continue")));
+}
+
+TEST_F(Port, StartsThreadsBeyondTheCoresOnlyForAnswersThatWait) {
+    // One core for the whole test.
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    Open(false, {});
+    for (const char* path : {"/work", "/wait"}) {
+        mostRunning_ = 0;
+        std::vector<std::unique_ptr<Client>> clients;
+        clients.reserve(6);
+        for (int i = 0; i < 6; ++i) {
+            clients.push_back(std::make_unique<Client>(listener_->Port()));
+            clients.back()->Send(Get(path, "Connection: close\r\n"));
+        }
+        for (const auto& client : clients) EXPECT_THAT(client->Receive(), HasSubstr(path));
+        // More threads at work would only share the core; those that wait leave it to the others.
+        EXPECT_EQ(mostRunning_, std::string_view(path) == "/work" ? 1 : 6) << path;
+    }
 }
 
 }  // namespace

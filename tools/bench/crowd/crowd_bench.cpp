@@ -137,13 +137,18 @@ double Slowest(const Reads& reads) {
     return *std::ranges::max_element(reads.seconds);
 }
 
-/// In MiB, from the kernel's account of the process: "VmRSS" now or "VmHWM" at its most.
-double MemoryOf(pid_t process, std::string_view field) {
+/// A number from the kernel's account of the process, such as "Threads:".
+double StatusOf(pid_t process, std::string_view field) {
     std::ifstream status(fmt::format("/proc/{}/status", process));
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
+        if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1));
     }
-    throw std::runtime_error("no memory figure for the server");
+    throw std::runtime_error(fmt::format("no {} for the server", field));
+}
+
+/// In MiB: "VmRSS" now or "VmHWM" at its most.
+double MemoryOf(pid_t process, std::string_view field) {
+    return StatusOf(process, field) / 1024;
 }
 
 double ProcessorSeconds(pid_t process) {
@@ -336,8 +341,13 @@ bool Pipeliners(ServerProgram& server, const std::string& certificate) {
     if (!pipeliners.AwaitSeated(begun + kBatchPatience))
         fmt::print("only {} of {} pipeliners came in\n", pipeliners.Seated(), kPipeliners);
     std::this_thread::sleep_for(kPipelinersGetGoing);
+    const double processorBefore = ProcessorSeconds(server.Process());
+    const Clock::time_point reading = Clock::now();
     const Reads beside = PlayerReads(server.Address(), certificate, kReadsEachRound);
     PrintRound(fmt::format("beside {} pipeliners", kPipeliners), beside);
+    fmt::print("meanwhile the server ran {:.0f} threads and used {:.1f} cores\n",
+               StatusOf(server.Process(), "Threads:"),
+               (ProcessorSeconds(server.Process()) - processorBefore) / SecondsSince(reading));
     const RoughCounts counts = pipeliners.Counts(RoughKind::Pipelining);
     fmt::print("the pipeliners had {} answers, {:.0f} a second, and were cut {} times\n", counts.answers,
                static_cast<double>(counts.answers) / SecondsSince(begun), counts.cuts);
