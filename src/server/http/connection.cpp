@@ -55,7 +55,7 @@ void Connection::Start() {
 }
 
 void Connection::Greet() {
-    services_.roster.Touch(place_);
+    ConnectionRoster::Touch(place_);
     if (!services_.tls) {
         AwaitRequest();
         return;
@@ -82,7 +82,7 @@ void Connection::Handshake() {
         WaitFor(need, &Connection::Handshake);
         return;
     }
-    services_.roster.Touch(place_);
+    ConnectionRoster::Touch(place_);
     AwaitRequest();
 }
 
@@ -141,7 +141,7 @@ void Connection::Read() {
             WaitFor(need, &Connection::Read);
             return;
         }
-        services_.roster.Touch(place_);
+        ConnectionRoster::Touch(place_);
         if (stage_ == Stage::Idle) {
             stage_ = Stage::Reading;
             requestBegun_ = Clock::now();
@@ -155,7 +155,7 @@ Connection::Progress Connection::Serve(size_t length) {
     stage_ = Stage::Serving;
     // The server's own work has no deadline: it is carried out whole.
     place_.ClearDeadline();
-    services_.roster.SetBusy(place_, true);
+    ConnectionRoster::SetBusy(place_, true);
     const std::string request = input_.substr(0, length);
     input_.erase(0, length);
     Exchange::Answer answer;
@@ -166,7 +166,7 @@ Connection::Progress Connection::Serve(size_t length) {
         answer = {.closeAfter = true};
     }
     services_.loop.EndAnswer();
-    services_.roster.SetBusy(place_, false);
+    ConnectionRoster::SetBusy(place_, false);
     ++turnRequests_;
 
     output_ = std::move(answer.bytes);
@@ -244,7 +244,7 @@ Connection::Progress Connection::Flush() {
         turnBytes_ += sent;
         SetDeadline(services_.limits.write);
         // A client that takes its answer is not idle, however long the answer.
-        services_.roster.Touch(place_);
+        ConnectionRoster::Touch(place_);
     }
     std::string().swap(output_);
     sent_ = 0;

@@ -10,28 +10,30 @@ size_t ConnectionRoster::Open() const {
 }
 
 bool ConnectionRoster::Admit(Place& place, Closer closer) {
+    Touch(place);
     const std::lock_guard lock(mutex_);
     if (order_.size() >= most_) {
-        const auto idle =
-            std::ranges::find_if(order_, [](const Entry& entry) { return !entry.place->busy_; });
-        if (idle == order_.end()) return false;
-        idle->place->at_.reset();
-        idle->closer();
-        order_.erase(idle);
+        const auto idlest = std::ranges::min_element(order_, [](const Entry& a, const Entry& b) {
+            // One that is busy is never the idlest.
+            return std::pair(a.place->busy_.load(), a.place->moved_.load()) <
+                   std::pair(b.place->busy_.load(), b.place->moved_.load());
+        });
+        if (idlest == order_.end() || idlest->place->busy_) return false;
+        idlest->place->at_.reset();
+        idlest->closer();
+        order_.erase(idlest);
     }
     place.at_ = order_.insert(order_.end(), {&place, std::move(closer)});
     return true;
 }
 
 void ConnectionRoster::Touch(Place& place) {
-    const std::lock_guard lock(mutex_);
-    if (place.at_) order_.splice(order_.end(), order_, *place.at_);
+    place.moved_.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
 }
 
 void ConnectionRoster::SetBusy(Place& place, bool busy) {
-    const std::lock_guard lock(mutex_);
     place.busy_ = busy;
-    if (place.at_) order_.splice(order_.end(), order_, *place.at_);
+    Touch(place);
 }
 
 void ConnectionRoster::Leave(Place& place) {

@@ -10,9 +10,11 @@
 
 namespace lumaloo::server {
 
-/// The connections that are open on every port of the server, up to a most, in the order in which they
-/// last moved a byte. A new connection at the most closes the one that has been idle longest, so
-/// connections that are held open and silent can never lock a player out. The roster also keeps each
+/// The connections that are open on every port of the server, up to a most, each with the time at which
+/// it last moved a byte. A new connection at the most closes the one that has been idle longest, so
+/// connections that are held open and silent can never lock a player out. Moving a byte takes no lock,
+/// since a busy connection does it for every read and write; only a connection at the most looks for
+/// the idlest. The roster also keeps each
 /// connection's deadline, and a sweep now and then closes those that have passed it: one clock for
 /// all of them costs less than a timer each, which would be set anew at every stage of every request.
 class ConnectionRoster {
@@ -29,7 +31,8 @@ private:
     using Order = std::list<Entry>;
 
 public:
-    /// A connection's entry. Only its deadline is the connection's to write, from its own thread.
+    /// A connection's entry. Its deadline, the time it last moved and whether it is busy are the
+    /// connection's to write, from its own thread.
     class Place {
     public:
         void SetDeadline(Clock::time_point deadline) { deadline_ = deadline.time_since_epoch().count(); }
@@ -40,8 +43,10 @@ public:
         friend class ConnectionRoster;
         static constexpr Clock::rep kNone = Clock::duration::max().count();
 
+        /// Under the roster's lock.
         std::optional<Order::iterator> at_;
-        bool busy_ = false;
+        std::atomic<bool> busy_ = false;
+        std::atomic<Clock::rep> moved_ = 0;
         std::atomic<Clock::rep> deadline_ = kNone;
     };
 
@@ -54,9 +59,9 @@ public:
     /// not counted, when every one of them is busy being answered.
     bool Admit(Place& place, Closer closer);
     /// The connection moved a byte.
-    void Touch(Place& place);
+    static void Touch(Place& place);
     /// While the server works on its answer, a connection is not dropped.
-    void SetBusy(Place& place, bool busy);
+    static void SetBusy(Place& place, bool busy);
     /// Every connection that was admitted leaves once, however it ends; leaving again does nothing.
     void Leave(Place& place);
     /// Closes every connection whose deadline has passed, unless a sweep did so within the interval.
