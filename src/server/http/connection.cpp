@@ -27,7 +27,11 @@ constexpr size_t kBytesEachTurn = 64 * 1024;
 }  // namespace
 
 Connection::Connection(int socket, const ConnectionServices& services)
-    : socket_(socket), services_(services), tls_(nullptr, &SSL_free) {}
+    : socket_(socket), services_(services) {}
+
+void Connection::FreeTls::operator()(ssl_st* tls) const {
+    SSL_free(tls);
+}
 
 Connection::~Connection() {
     services_.roster.Leave(place_);
@@ -38,7 +42,7 @@ Connection::~Connection() {
 }
 
 void Connection::Start() {
-    const bool admitted = services_.roster.Admit(place_, [socket = socket_] { shutdown(socket, SHUT_RDWR); });
+    const bool admitted = services_.roster.Admit(place_, socket_);
     const int yes = 1;
     if (!admitted || setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes) != 0) {
         Close();
@@ -87,7 +91,8 @@ void Connection::Handshake() {
 }
 
 void Connection::OnReady() {
-    turnRequests_ = turnBytes_ = 0;
+    turnRequests_ = 0;
+    turnBytes_ = 0;
     (this->*next_)();
 }
 
@@ -171,8 +176,7 @@ Connection::Progress Connection::Serve(size_t length) {
 
     output_ = std::move(answer.bytes);
     sent_ = 0;
-    file_ = std::move(answer.file);
-    fileSent_ = 0;
+    file_.reset(answer.file ? new FileStream{std::move(*answer.file)} : nullptr);
     closeAfter_ |= answer.closeAfter;
     stage_ = Stage::Writing;
     SetDeadline(services_.limits.write);
@@ -223,7 +227,7 @@ Connection::Progress Connection::Flush() {
         if (sent_ == output_.size()) {
             if (!file_) break;
             if (!NextPiece()) {
-                if (fileSent_ == file_->Size()) break;
+                if (file_->sent == file_->body.Size()) break;
                 // The head promised more than there is to send.
                 Close();
                 return Progress::Closed;
@@ -241,7 +245,7 @@ Connection::Progress Connection::Flush() {
             return Progress::Waiting;
         }
         sent_ += sent;
-        turnBytes_ += sent;
+        turnBytes_ += static_cast<uint32_t>(sent);
         SetDeadline(services_.limits.write);
         // A client that takes its answer is not idle, however long the answer.
         ConnectionRoster::Touch(place_);
@@ -261,9 +265,9 @@ Connection::Progress Connection::Flush() {
 }
 
 bool Connection::NextPiece() {
-    if (fileSent_ >= file_->Size()) return false;
-    if (!file_->Read(fileSent_, kFilePieceBytes, output_)) return false;
-    fileSent_ += output_.size();
+    if (file_->sent >= file_->body.Size()) return false;
+    if (!file_->body.Read(file_->sent, kFilePieceBytes, output_)) return false;
+    file_->sent += output_.size();
     sent_ = 0;
     return true;
 }
@@ -278,7 +282,7 @@ void Connection::Linger() {
             WaitFor(need, &Connection::Linger);
             return;
         }
-        dropped_ += received;
+        dropped_ += static_cast<uint32_t>(received);
         if (need == Need::End || dropped_ > services_.limits.requestBytes) break;
     }
     Close();

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include <sys/types.h>
@@ -61,7 +60,7 @@ public:
     void Start();
 
 private:
-    enum class Stage { Greeting, Handshake, Idle, Reading, GoingOn, Serving, Writing, Lingering };
+    enum class Stage : uint8_t { Greeting, Handshake, Idle, Reading, GoingOn, Serving, Writing, Lingering };
     /// Where an answer stands once its writing stops.
     enum class Progress { Done, Waiting, Closed };
     /// What a step on the socket needs before it can go on.
@@ -99,29 +98,38 @@ private:
     void WaitFor(Need need, Step then);
     void SetDeadline(std::chrono::milliseconds allowance);
 
+    struct FreeTls {
+        void operator()(ssl_st* tls) const;
+    };
+    /// A file body on its way, apart, since few connections send one.
+    struct FileStream {
+        FileBody body;
+        uint64_t sent = 0;
+    };
+
+    // Thousands are held at once, so the fields are laid out to take little room.
     const int socket_;
-    const ConnectionServices& services_;
-    std::unique_ptr<ssl_st, void (*)(ssl_st*)> tls_;
-    ConnectionRoster::Place place_;
     Stage stage_ = Stage::Greeting;
+    /// The request in hand has been told to go on.
+    bool wentOn_ = false;
+    bool closeAfter_ = false;
+    const ConnectionServices& services_;
+    std::unique_ptr<ssl_st, FreeTls> tls_;
+    ConnectionRoster::Place place_;
     Step next_ = &Connection::Greet;
     /// Bytes received and not yet answered: part of a request, or the start of the next ones.
     std::string input_;
     /// When the request in hand was begun, for its deadline.
     Clock::time_point requestBegun_;
-    /// The request in hand has been told to go on.
-    bool wentOn_ = false;
     /// What is being written: a whole answer, its head, or a piece of its file.
     std::string output_;
     size_t sent_ = 0;
-    std::optional<FileBody> file_;
-    uint64_t fileSent_ = 0;
-    bool closeAfter_ = false;
+    std::unique_ptr<FileStream> file_;
     /// The requests answered and the bytes written in this turn.
-    size_t turnRequests_ = 0;
-    size_t turnBytes_ = 0;
+    uint32_t turnRequests_ = 0;
+    uint32_t turnBytes_ = 0;
     /// What the client sent after the closing answer, and was dropped.
-    size_t dropped_ = 0;
+    uint32_t dropped_ = 0;
 };
 
 }  // namespace lumaloo::server

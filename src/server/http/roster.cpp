@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <sys/socket.h>
+
 namespace lumaloo::server {
 
 size_t ConnectionRoster::Open() const {
@@ -9,7 +11,7 @@ size_t ConnectionRoster::Open() const {
     return order_.size();
 }
 
-bool ConnectionRoster::Admit(Place& place, Closer closer) {
+bool ConnectionRoster::Admit(Place& place, int socket) {
     Touch(place);
     const std::lock_guard lock(mutex_);
     if (order_.size() >= most_) {
@@ -20,10 +22,10 @@ bool ConnectionRoster::Admit(Place& place, Closer closer) {
         });
         if (idlest == order_.end() || idlest->place->busy_) return false;
         idlest->place->at_.reset();
-        idlest->closer();
+        shutdown(idlest->socket, SHUT_RDWR);
         order_.erase(idlest);
     }
-    place.at_ = order_.insert(order_.end(), {&place, std::move(closer)});
+    place.at_ = order_.insert(order_.end(), {&place, socket});
     return true;
 }
 
@@ -48,7 +50,7 @@ void ConnectionRoster::Sweep(Clock::duration interval) {
     if (now - lastSweep_ < interval) return;
     lastSweep_ = now;
     for (const Entry& entry : order_) {
-        if (entry.place->Overdue(now)) entry.closer();
+        if (entry.place->Overdue(now)) shutdown(entry.socket, SHUT_RDWR);
     }
 }
 

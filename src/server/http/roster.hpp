@@ -3,7 +3,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
-#include <functional>
 #include <list>
 #include <mutex>
 #include <optional>
@@ -20,11 +19,6 @@ namespace lumaloo::server {
 class ConnectionRoster {
 public:
     using Clock = std::chrono::steady_clock;
-
-    /// Closes a connection, for room or because its deadline has passed. It runs under the roster's
-    /// lock, which a connection takes to leave before it closes its socket, so it may shut the socket
-    /// but no more: the connection's own thread then finds it shut, and closes.
-    using Closer = std::function<void()>;
 
 private:
     struct Entry;
@@ -56,8 +50,11 @@ public:
     size_t Open() const;
 
     /// Counts a new connection, dropping the one idle longest when the most are open already. False, and
-    /// not counted, when every one of them is busy being answered.
-    bool Admit(Place& place, Closer closer);
+    /// not counted, when every one of them is busy being answered. A connection is closed, for room or
+    /// because its deadline has passed, by shutting its socket: that happens under the roster's lock,
+    /// which a connection takes to leave before it closes the socket, and its own thread then finds the
+    /// socket shut, and closes.
+    bool Admit(Place& place, int socket);
     /// The connection moved a byte.
     static void Touch(Place& place);
     /// While the server works on its answer, a connection is not dropped.
@@ -70,7 +67,7 @@ public:
 private:
     struct Entry {
         Place* place;
-        Closer closer;
+        int socket;
     };
 
     const size_t most_;
