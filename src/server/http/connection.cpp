@@ -176,7 +176,7 @@ Connection::Progress Connection::Serve(size_t length) {
 
     output_ = std::move(answer.bytes);
     sent_ = 0;
-    file_.reset(answer.file ? new FileStream{std::move(*answer.file)} : nullptr);
+    file_ = answer.file ? std::make_unique<FileStream>(FileStream{std::move(*answer.file)}) : nullptr;
     closeAfter_ |= answer.closeAfter;
     stage_ = Stage::Writing;
     SetDeadline(services_.limits.write);
