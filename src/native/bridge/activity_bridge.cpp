@@ -6,6 +6,21 @@
 #include "native/bridge/platform.hpp"
 
 namespace lumaloo {
+namespace {
+
+/// Empty while the class holds none yet.
+Maybe<JavaObject> CurrentActivity(JavaRuntime& java, std::string_view activityClass) {
+    const JavaValue activity = java.GetStatic(activityClass, "currentActivity");
+    if (activity.IsNull()) return {};
+    return activity.Object();
+}
+
+}  // namespace
+
+void AndroidVantorPlayer::OnCreate() {
+    Scene::Instance().runInBackground = true;
+    if (OnAndroid() && !jo) jo = CurrentActivity(Provided<JavaRuntime>::Get(), jc);
+}
 
 JavaValue AndroidVantorPlayer::Call(std::string_view method, std::string_view logElsewhere,
                                     const JavaArguments& arguments) {
@@ -14,7 +29,9 @@ JavaValue AndroidVantorPlayer::Call(std::string_view method, std::string_view lo
         return {};
     }
     JavaRuntime& java = Provided<JavaRuntime>::Get();
-    return java.Call(java.GetStatic(kPlayerActivityClass, "currentActivity").Object(), method, arguments);
+    // An activity that was not there yet when the bridge was made is read now.
+    if (!jo) jo = CurrentActivity(java, jc);
+    return java.Call(jo ? *jo : JavaObject(), method, arguments);
 }
 
 void AndroidVantorPlayer::CheckPermissions(bool isLogin) {

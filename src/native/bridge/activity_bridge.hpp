@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/maybe.hpp"
 #include "engine/java/java.hpp"
+#include "engine/java/player_activity.hpp"
 #include "engine/scene/scene.hpp"
 
 namespace lumaloo {
@@ -40,12 +42,17 @@ public:
     void SetOAID() { Call("SetOAID", "开启了isSetOAID"); }
     void CloseGameAdvice() {}
 
+    /// The class of the engine's activity, and the activity itself, read from it when the bridge is made.
+    /// Both are the phone's alone: elsewhere `jo` stays empty.
+    std::string_view jc = kPlayerActivityClass;
+    Maybe<JavaObject> jo;
+
 private:
     /// The game keeps going while it is not in front: the timers, the stamina and the advertisements.
-    void OnCreate() override { Scene::Instance().runInBackground = true; }
+    void OnCreate() override;
     /// Off the phone it only logs the line, if there is one.
-    static JavaValue Call(std::string_view method, std::string_view logElsewhere = "",
-                          const JavaArguments& arguments = {});
+    JavaValue Call(std::string_view method, std::string_view logElsewhere = "",
+                   const JavaArguments& arguments = {});
 };
 
 }  // namespace lumaloo

@@ -7,10 +7,10 @@ namespace lumaloo {
 
 /// Greys the button for some game time. A routine that is stopped early leaves it grey, so whoever
 /// starts one enables the button when it is shown again.
-inline Task<> CoGrayForSeconds(Ref<Button> button, float seconds) {
-    button->SetInteractable(false);
+inline Task<> CoGrayForSeconds(Ref<Button> btn, float seconds) {
+    btn->SetInteractable(false);
     co_await Seconds(seconds);
-    if (button) button->SetInteractable(true);
+    if (btn) btn->SetInteractable(true);
 }
 
 }  // namespace lumaloo

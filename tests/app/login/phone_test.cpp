@@ -121,6 +121,7 @@ TEST_F(PhoneTest, ThePhoneKnowsTheDormantCallsToo) {
         (Activity().*tell)();
     EXPECT_FALSE(Activity().CheckPermissionsByGame());
     EXPECT_TRUE(Scene::Instance().runInBackground) << "the bridge keeps the game going behind the window";
+    EXPECT_TRUE(Activity().jo) << "the bridge holds the phone's activity from its start";
 }
 
 TEST(UrlCode, UnescapingUndoesEscapingAndRefusesTheMalformed) {
