@@ -123,16 +123,15 @@ void EventLoop::AddThreadIfWanted() {
     // Most answers find a thread left, and need no lock.
     if (!wanted()) return;
     const std::lock_guard lock(mutex_);
-    if (wanted() && !stopped_) AddThread();
+    if (wanted() && !stopping_) AddThread();
 }
 
 void EventLoop::Stop() {
     {
         const std::lock_guard lock(mutex_);
-        if (stopped_) return;
-        stopped_ = true;
+        if (stopping_) return;
+        stopping_ = true;
     }
-    stopping_ = true;
     const uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = write(stopEvent_, &one, sizeof one);
     // No thread is added once stopped, so the list stands still.

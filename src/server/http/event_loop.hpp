@@ -75,8 +75,7 @@ private:
     std::atomic<size_t> answering_ = 0;
     /// Of the threads that are answering, those that wait.
     std::atomic<size_t> waiting_ = 0;
-    bool stopped_ = false;
-    /// Seen by every thread between two turns.
+    /// Seen by every thread between two turns. It is set under the lock, so that no thread is added after.
     std::atomic<bool> stopping_ = false;
 };
 
