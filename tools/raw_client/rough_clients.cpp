@@ -24,9 +24,8 @@ namespace {
 using Clock = RoughClients::Clock;
 using namespace std::chrono_literals;
 
-/// How often the slow ones send their byte.
-constexpr auto kDripInterval = 1s;
-/// Time-driven steps are taken in turns of this, so that a crowd of thousands costs little to wait on.
+/// Time-driven steps are taken in turns of this, so that a crowd of thousands costs little to wait on;
+/// those that drip faster take turns of a quarter of their interval.
 constexpr auto kTurn = 10ms;
 /// A lane looks for new members and for its end at least this often.
 constexpr auto kLongestWait = 50ms;
@@ -52,9 +51,15 @@ constexpr size_t kLargestWriteBytes = 64 * 1024;
 
 constexpr std::string_view kSmallRequest = "GET /time.asp HTTP/1.1\r\nHost: x\r\n\r\n";
 constexpr std::string_view kDownloadRequest = "GET /uploads/game.apk HTTP/1.1\r\nHost: x\r\n\r\n";
-/// Promises a body that never comes.
+/// A head that promises a body, and never ends: the padding after these lines is a field as good as any,
+/// over and over, so that only the allowance for a head can refuse it.
 constexpr std::string_view kDrippedHead =
     "POST /api/advertising/interfaceProcessor HTTP/1.1\r\nHost: crowd\r\nContent-Length: 100000\r\n";
+constexpr std::string_view kPadField = "X-Pad: xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\r\n";
+/// A whole head, and then a body of one-byte chunks without end.
+constexpr std::string_view kChunkedHead =
+    "POST /api/advertising/interfaceProcessor HTTP/1.1\r\nHost: crowd\r\nTransfer-Encoding: chunked\r\n\r\n";
+constexpr std::string_view kSmallChunk = "1\r\nx\r\n";
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -72,9 +77,23 @@ std::string ClientHello(SSL_CTX* context) {
 
 /// A kind that speaks TLS on a TLS port; the others send it bytes of their own.
 bool ShakesHands(RoughKind kind) {
-    return kind == RoughKind::Dripping || kind == RoughKind::Pipelining || kind == RoughKind::HalfClosing ||
-           kind == RoughKind::SlowDownloading;
+    return kind == RoughKind::Dripping || kind == RoughKind::ChunkDripping || kind == RoughKind::Pipelining ||
+           kind == RoughKind::HalfClosing || kind == RoughKind::SlowDownloading;
 }
+
+bool Drips(RoughKind kind) {
+    return kind == RoughKind::Handshaking || kind == RoughKind::Dripping || kind == RoughKind::ChunkDripping;
+}
+
+/// What a dripping connection sends: a beginning once, and then a part over and over.
+struct DripStream {
+    std::string_view once;
+    std::string_view again;
+
+    char At(size_t index) const {
+        return index < once.size() ? once[index] : again[(index - once.size()) % again.size()];
+    }
+};
 
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -105,7 +124,7 @@ std::optional<size_t> ContentLength(std::string_view head) {
 
 struct RoughClients::Tally {
     std::atomic<int64_t> connections = 0, cuts = 0, failures = 0, answers = 0, hangUps = 0, bytesSent = 0,
-                         bytesReceived = 0;
+                         bytesDripped = 0, bytesReceived = 0;
 };
 
 struct RoughClients::Member {
@@ -113,8 +132,8 @@ struct RoughClients::Member {
     /// What a move of bytes came to.
     enum class Moved { Some, Blocked, Ended };
 
-    Member(RoughKind kind, RoughTarget target, Tally& tally, Clock::duration offset)
-        : kind(kind), target(target), tally(tally), offset(offset) {}
+    Member(RoughKind kind, RoughTarget target, RoughDrip drip, Tally& tally, Clock::duration offset)
+        : kind(kind), target(target), drip(drip), tally(tally), offset(offset) {}
     ~Member() { Close(); }
 
     Member(const Member&) = delete;
@@ -131,6 +150,7 @@ struct RoughClients::Member {
         read = 0;
         inFlight = 0;
         begun = false;
+        dripped = 0;
     }
 
     /// Through TLS when there is a session, else straight to the socket. A blocked move notes what the
@@ -172,8 +192,9 @@ struct RoughClients::Member {
 
     const RoughKind kind;
     const RoughTarget target;
+    const RoughDrip drip;
     Tally& tally;
-    /// Spreads the drips of a crowd over the second.
+    /// Spreads the drips of a crowd over their interval.
     const Clock::duration offset;
     Phase phase = Phase::Waiting;
     Clock::time_point due = Clock::now();
@@ -192,7 +213,7 @@ struct RoughClients::Member {
     size_t inFlight = 0;
     /// Whether this download's first bytes came.
     bool begun = false;
-    /// Of the bytes that the slow ones send one at a time.
+    /// How far a dripping one has come through what it sends, on this connection.
     size_t dripped = 0;
     int64_t rounds = 0;
 };
@@ -228,7 +249,7 @@ private:
             Clock::time_point next = now + kLongestWait;
             for (const auto& member : members_) {
                 if (TimeDriven(*member) && member->due <= now) OnTime(*member, now);
-                if (TimeDriven(*member)) next = std::min(next, std::max(member->due, now + kTurn));
+                if (TimeDriven(*member)) next = std::min(next, std::max(member->due, now + TurnOf(*member)));
             }
             waits.resize(members_.size());
             for (size_t i = 0; i < members_.size(); ++i)
@@ -247,9 +268,22 @@ private:
             case Phase::Waiting:
             case Phase::Holding: return true;
             case Phase::Working:
-                return member.kind == RoughKind::Handshaking || member.kind == RoughKind::Dripping ||
+                return Drips(member.kind) ||
                        (member.kind == RoughKind::SlowDownloading && member.output.empty());
             default: return false;
+        }
+    }
+
+    static Clock::duration TurnOf(const Member& member) {
+        return Drips(member.kind) ? std::min<Clock::duration>(kTurn, member.drip.interval / 4) : kTurn;
+    }
+
+    DripStream StreamOf(RoughKind kind) const {
+        switch (kind) {
+            case RoughKind::Dripping: return {kDrippedHead, kPadField};
+            case RoughKind::ChunkDripping: return {kChunkedHead, kSmallChunk};
+            // The start of a handshake goes straight to the socket, with no TLS of its own.
+            default: return {{}, owner_.hello_};
         }
     }
 
@@ -269,13 +303,19 @@ private:
             Sip(member);
             return;
         }
-        member.due += kDripInterval;
-        // The start of a handshake goes straight to the socket, with no TLS of its own.
-        const std::string_view bytes = member.kind == RoughKind::Handshaking ? owner_.hello_ : kDrippedHead;
-        const char byte = bytes[member.dripped++ % bytes.size()];
+        // One that has fallen behind does not catch up in a burst, and none drips while its start is
+        // still on its way.
+        member.due = std::max(member.due + member.drip.interval, now);
+        if (!member.output.empty()) return;
+        const char byte = StreamOf(member.kind).At(member.dripped);
         size_t sent = 0;
-        member.Send({&byte, 1}, sent);
+        if (member.Send({&byte, 1}, sent) == Moved::Ended) {
+            Cut(member);
+            return;
+        }
+        member.dripped += sent;
         member.tally.bytesSent += static_cast<int64_t>(sent);
+        member.tally.bytesDripped += static_cast<int64_t>(sent);
     }
 
     void OnEvents(Member& member) {
@@ -296,7 +336,10 @@ private:
                     SendDownloadRequest(member);
                 }
                 return;
-            default: Discard(member); return;
+            default:
+                if (!member.output.empty()) SendStart(member);
+                if (member.socket >= 0) Discard(member);
+                return;
         }
     }
 
@@ -374,9 +417,15 @@ private:
             case RoughKind::Idle: Seat(member); return;
             case RoughKind::Handshaking:
             case RoughKind::Dripping:
+            case RoughKind::ChunkDripping: {
                 Seat(member);
                 member.due = now + member.offset;
+                const DripStream stream = StreamOf(member.kind);
+                for (; member.dripped < member.drip.startBytes; ++member.dripped)
+                    member.output += stream.At(member.dripped);
+                SendStart(member);
                 return;
+            }
             case RoughKind::Pipelining:
                 Seat(member);
                 Pipeline(member);
@@ -514,6 +563,15 @@ private:
         member.due = now + kResetPause;
     }
 
+    /// What a dripping connection sends at once; until it has all gone, the socket is watched for room.
+    void SendStart(Member& member) {
+        if (Flush(member)) {
+            member.wanted = POLLIN | POLLRDHUP;
+        } else if (member.socket >= 0) {
+            member.wanted = static_cast<short>(POLLIN | POLLRDHUP | member.blockedOn);
+        }
+    }
+
     void SendDownloadRequest(Member& member) {
         if (Flush(member)) {
             // From now on it reads only in its turns.
@@ -579,12 +637,13 @@ RoughClients::RoughClients(size_t threads)
 
 RoughClients::~RoughClients() = default;
 
-void RoughClients::Add(RoughKind kind, size_t count, RoughTarget target) {
+void RoughClients::Add(RoughKind kind, size_t count, RoughTarget target, RoughDrip drip) {
     const std::lock_guard lock(adding_);
-    std::uniform_int_distribution<int> offset(0, 999);
+    std::uniform_int_distribution<int64_t> offset(0, std::max<int64_t>(drip.interval.count() - 1, 0));
     for (size_t i = 0; i < count; ++i) {
-        lanes_[nextLane_++ % lanes_.size()]->Give(std::make_unique<Member>(
-            kind, target, *tallies_[static_cast<size_t>(kind)], std::chrono::milliseconds(offset(chance_))));
+        lanes_[nextLane_++ % lanes_.size()]->Give(
+            std::make_unique<Member>(kind, target, drip, *tallies_[static_cast<size_t>(kind)],
+                                     std::chrono::microseconds(offset(chance_))));
         ++members_;
     }
 }
@@ -600,7 +659,7 @@ bool RoughClients::AwaitSeated(Clock::time_point deadline) const {
 RoughCounts RoughClients::Counts(RoughKind kind) const {
     const Tally& tally = *tallies_[static_cast<size_t>(kind)];
     return {tally.connections, tally.cuts,      tally.failures,     tally.answers,
-            tally.hangUps,     tally.bytesSent, tally.bytesReceived};
+            tally.hangUps,     tally.bytesSent, tally.bytesDripped, tally.bytesReceived};
 }
 
 }  // namespace lumaloo

@@ -18,10 +18,14 @@ namespace lumaloo {
 enum class RoughKind {
     /// Connects and sends nothing.
     Idle,
-    /// Sends the start of a TLS handshake a byte a second, and so never finishes it.
+    /// Sends the start of a TLS handshake a byte at a time, and so never finishes it.
     Handshaking,
-    /// Finishes its handshake, if the port speaks TLS, and then sends the head of a request a byte a second.
+    /// Finishes its handshake, if the port speaks TLS, and then sends the head of a request a byte at a
+    /// time: after the request line and a few fields, field after field of padding, with no end.
     Dripping,
+    /// As the dripping one, but with a whole head that says its body comes in chunks, and then chunks of
+    /// one byte each, with no end.
+    ChunkDripping,
     /// Keeps many small requests in flight, and reads their answers as fast as they come.
     Pipelining,
     /// Asks for the package a few times, shuts its writing side and reads nothing, until the server gives
@@ -39,6 +43,13 @@ struct RoughTarget {
     bool tls = false;
 };
 
+/// How the kinds that send their bytes one at a time send them: so many at once, as soon as they can,
+/// and then one at a time at this pace. A connection that is made again starts from its first byte.
+struct RoughDrip {
+    size_t startBytes = 0;
+    std::chrono::microseconds interval = std::chrono::seconds(1);
+};
+
 /// What the clients of one kind have done so far.
 struct RoughCounts {
     /// Connections made, TLS handshakes included where the kind makes them.
@@ -52,6 +63,8 @@ struct RoughCounts {
     /// Resets sent, or writing sides shut.
     int64_t hangUps = 0;
     int64_t bytesSent = 0;
+    /// Of those, the bytes sent one at a time.
+    int64_t bytesDripped = 0;
     int64_t bytesReceived = 0;
 };
 
@@ -68,8 +81,9 @@ public:
     RoughClients(const RoughClients&) = delete;
     RoughClients& operator=(const RoughClients&) = delete;
 
-    /// From any thread. They start within a turn of their thread.
-    void Add(RoughKind kind, size_t count, RoughTarget target);
+    /// From any thread. They start within a turn of their thread. Only the kinds that send a byte at a
+    /// time heed the drip.
+    void Add(RoughKind kind, size_t count, RoughTarget target, RoughDrip drip = {});
     /// Whether every member added so far has reached what it is there to do at least once: connected,
     /// through its handshake or, for downloads, into the answer. Waits until the deadline for that.
     bool AwaitSeated(Clock::time_point deadline) const;
