@@ -1,14 +1,16 @@
 // crowd_bench [SERVER]: a player's enciphered reads while thousands of connections hold the server's port and
 // give it nothing to do, beside the same reads with the port to itself, and the server's memory then.
 // After that, the server among rougher clients: slow downloads of a large package, connections that shut
-// their writing side and read nothing, and connections that pipeline requests without pause, and then a
-// stop among those.
+// their writing side and read nothing, connections that drip a long head or a long body of small chunks a
+// byte at a time (on a server of their own), and connections that pipeline requests without pause, and
+// then a stop among those.
 //
 // lumaloo-server runs as a program of its own, so that its memory is its own; SERVER names another
 // build of it to compare. The crowd is 5,000 connections that never send a byte and 500 that send one
 // a second: half of them into a TLS handshake, half into a request after one. Whatever the server closes is
 // opened again at once. The player reads its wallet as the game does, with a connection and a handshake for
-// each request. A read that fails or is not answered in time counts as one that never ended.
+// each request, except beside the drips, where a kept connection is what is at stake. A read that fails or
+// is not answered in time counts as one that never ended.
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +18,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <random>
@@ -68,6 +71,20 @@ constexpr auto kHalfCloseSettling = 1s;
 constexpr auto kHalfCloseWindow = 4s;
 constexpr double kMostShareOfCore = 0.1;
 
+/// A hundred connections, half of them over TLS, each dripping a hundred bytes a second: ten thousand
+/// bytes a second in all, each sent on its own.
+constexpr size_t kDrippers = 100;
+constexpr auto kDripInterval = 10ms;
+/// Well within the allowance for a request, even with what is dripped before the deadline cuts it.
+constexpr size_t kLongStartBytes = 60 * 1024;
+constexpr size_t kShortStartBytes = 100;
+/// Beyond the server's deadline for a request, so that every dripping connection is cut and comes back
+/// within the window, and its coming back is paid for in it.
+constexpr auto kDripWindow = 12s;
+/// For the server to let go of the drippers before.
+constexpr auto kDripSettling = 500ms;
+constexpr int kReadsBesideDrips = 100;
+
 /// More than the threads that a port may have.
 constexpr size_t kPipeliners = 80;
 constexpr size_t kPipelinerThreads = 4;
@@ -93,12 +110,13 @@ struct Reads {
     }
 };
 
-/// The player's reads of its wallet, each over a connection of its own.
-Reads PlayerReads(const std::string& address, const std::string& certificate, int count) {
+/// The player's reads of its wallet, each over a connection of its own unless the connection is kept.
+Reads PlayerReads(const std::string& address, const std::string& certificate, int count,
+                  bool keepAlive = false) {
     Reads reads;
     const Clock::time_point deadline = Clock::now() + kRoundAllowance;
     try {
-        RawClient player(address, certificate, false);
+        RawClient player(address, certificate, keepAlive);
         player.SetPatience(kSetUpPatience);
         player.FetchKey();
         player.Register("player");
@@ -331,6 +349,76 @@ bool HalfClosers(const ServerProgram& server) {
                          share * 100, kMostShareOfCore * 100, "% of a core", 1);
 }
 
+/// The server's processor time for each byte that 100 connections of a kind drip after a start of so many
+/// bytes, half of them over TLS, in µs. It is counted over a window from their first connection on,
+/// cuts and reconnections included. What is to be done beside them is done after the window.
+double DripCost(const ServerProgram& server, RoughKind kind, size_t startBytes, std::string_view name,
+                const std::function<void()>& beside) {
+    std::this_thread::sleep_for(kDripSettling);
+    RoughClients drippers(2);
+    const RoughDrip drip{.startBytes = startBytes, .interval = kDripInterval};
+    const double processorBefore = ProcessorSeconds(server.Process());
+    const Clock::time_point begun = Clock::now();
+    drippers.Add(kind, kDrippers / 2, {PortOf(server.Address()), true}, drip);
+    drippers.Add(kind, kDrippers - kDrippers / 2, {PortOf(server.SiteAddress()), false}, drip);
+    std::this_thread::sleep_until(begun + kDripWindow);
+    const double processor = ProcessorSeconds(server.Process()) - processorBefore;
+    const double seconds = SecondsSince(begun);
+    const RoughCounts counts = drippers.Counts(kind);
+    const double each = processor * 1e6 / static_cast<double>(counts.bytesDripped);
+    fmt::print("{:<40} {:7.1f} µs a byte; {} bytes in {:.1f} s, {:.0f} a second, cut {} times, {} failed\n",
+               name, each, counts.bytesDripped, seconds, static_cast<double>(counts.bytesDripped) / seconds,
+               counts.cuts, counts.failures);
+    std::fflush(stdout);
+    if (beside) beside();
+    return each;
+}
+
+/// A long head and a long body in chunks, each dripped a byte at a time after 60 KB has come at once:
+/// what each byte costs the server, beside the same drip after 100 bytes, and a player's reads over a
+/// kept connection beside the long ones. On a server of its own, just started: a port keeps the threads
+/// that it started for the answers of earlier rounds, and so many would hide what the drips cost a player.
+bool Drippers(const std::string& program, const std::string& folder) {
+    std::filesystem::create_directory(folder);
+    ServerProgram server(program, folder);
+    const std::string certificate = folder + "/certificate.pem";
+    const auto read = [&] { return PlayerReads(server.Address(), certificate, kReadsBesideDrips, true); };
+    const Reads alone = read();
+    PrintRound("alone, on a kept connection", alone);
+    struct Drip {
+        RoughKind kind;
+        std::string_view name, costFigure, readFigure;
+    };
+    const Drip drips[] = {
+        {RoughKind::Dripping, "a head dripped",
+         "the server's processor time for each byte dripped into a head after 60 KB",
+         "a player's read on a kept connection beside 100 long heads dripped, median"},
+        {RoughKind::ChunkDripping, "1-byte chunks dripped",
+         "the same for each byte of a body of 1-byte chunks dripped after 60 KB",
+         "a player's read on a kept connection beside 100 long bodies dripped, median"},
+    };
+    bool passed = true;
+    for (const Drip& drip : drips) {
+        const double afterShort = DripCost(server, drip.kind, kShortStartBytes,
+                                           fmt::format("{} after {} bytes", drip.name, kShortStartBytes), {});
+        Reads beside;
+        const double afterLong =
+            DripCost(server, drip.kind, kLongStartBytes,
+                     fmt::format("{} after {} KB", drip.name, kLongStartBytes / 1024), [&] {
+                         beside = read();
+                         PrintRound("beside them, on a kept connection", beside);
+                         fmt::print("meanwhile the server ran {:.0f} threads\n",
+                                    StatusOf(server.Process(), "Threads:"));
+                     });
+        passed &=
+            bench::AtMost(drip.costFigure, afterLong / afterShort, kMostTimesSlower, "times after 100 bytes");
+        passed &= bench::AtMost(drip.readFigure, Median(beside.seconds) / Median(alone.seconds),
+                                kMostTimesSlower, "times alone");
+    }
+    if (server.Stop(kStopPatience) != 0) fmt::print("the drips' server did not end well\n");
+    return passed;
+}
+
 /// The player's reads beside connections that pipeline requests without pause, and then a stop among them.
 bool Pipeliners(ServerProgram& server, const std::string& certificate) {
     const Reads alone = PlayerReads(server.Address(), certificate, kReadsEachRound);
@@ -374,6 +462,7 @@ bool Pipeliners(ServerProgram& server, const std::string& certificate) {
 }
 
 bool Measure(const std::string& program, const std::string& folder) {
+    const Clock::time_point begun = Clock::now();
     RaiseOpenFileLimit(kIdle + kSlow + 256);
     WritePackage(folder + "/game.apk");
     ServerProgram server(program, folder);
@@ -382,7 +471,10 @@ bool Measure(const std::string& program, const std::string& folder) {
     FastDownload(server, certificate);
     passed &= SlowDownloads(server);
     passed &= HalfClosers(server);
+    passed &= Drippers(program, folder + "/drips");
+    // Last, since it ends with the server's stop.
     passed &= Pipeliners(server, certificate);
+    fmt::print("the whole benchmark took {:.0f} s\n", SecondsSince(begun));
     return passed;
 }
 
