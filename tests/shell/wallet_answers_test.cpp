@@ -96,11 +96,14 @@ public:
                      {reply});
     }
     /// Without a package, the answer has no `package_info` at all.
-    std::vector<std::string> PhoneSays(std::string_view result, const char* package) {
+    static std::string PhoneAnswer(std::string_view result, const char* package) {
         std::string json = fmt::format(R"({{"result":"{}")", result);
         if (package) json += fmt::format(R"(,"package_info":"{}")", package);
+        return json + "}";
+    }
+    std::vector<std::string> PhoneSays(const std::string& text) {
         return Answer({}, [&] {
-            JavaMessages::Instance().Send("DanJuPanel", "AndroidCallVantorCallBackDanJuResult", json + "}");
+            JavaMessages::Instance().Send("DanJuPanel", "AndroidCallVantorCallBackDanJuResult", text);
         });
     }
 
@@ -215,9 +218,9 @@ TEST_F(WalletAnswers, AnAnswerSynchronisesTheBillOfItsPackageOnThePanelThatAsked
     EXPECT_EQ(phone.Count("GetCash"), 4);
     // The bill that an answer synchronises, or else the notice that it shows. Its reload is over before
     // the next answer.
-    const auto outcome = [&](const char* result, const char* package) {
+    const auto said = [&](const std::string& text) {
         BoxManager::Instance().RemoveMessageboxDirectly();
-        const std::vector<std::string> sent = PhoneSays(result, package);
+        const std::vector<std::string> sent = PhoneSays(text);
         std::string shown = Notice();
         if (!sent.empty()) {
             EXPECT_THAT(sent, ElementsAre("Wxnotify/tixiansynchronization"));
@@ -226,6 +229,9 @@ TEST_F(WalletAnswers, AnAnswerSynchronisesTheBillOfItsPackageOnThePanelThatAsked
         }
         Pass(2);
         return shown;
+    };
+    const auto outcome = [&](const char* result, const char* package) {
+        return said(PhoneAnswer(result, package));
     };
     const std::string cancelled = "用户暂未提现，点击领取可以重新提现";
 
@@ -244,6 +250,12 @@ TEST_F(WalletAnswers, AnAnswerSynchronisesTheBillOfItsPackageOnThePanelThatAsked
     claim(1, 22);
     EXPECT_EQ(outcome("cancel", nullptr), cancelled);
     claim(2, 33);
+    // Texts that are no answer leave the bill waiting for the real one.
+    for (const char* garbled :
+         {"garbage", "{", "[1,2]", "null", "{}", R"({"result":""})", R"({"result":"fail"})",
+          R"({"result":"SUCCESS"})", R"({"result":5})", R"({"result":{}})",
+          R"({"result":"success","package_info":{}})", R"({"result":"cancel","package_info":7})"})
+        EXPECT_EQ(said(garbled), "") << garbled;
     EXPECT_EQ(outcome("success", ""), "33");
     EXPECT_EQ(outcome("success", nullptr), "") << "answered already";
     EXPECT_EQ(outcome("cancel", "sim.22"), "") << "answered already";

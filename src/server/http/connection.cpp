@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include "server/http/exchange.hpp"
-#include "server/http/framing.hpp"
 
 namespace lumaloo::server {
 namespace {
@@ -121,7 +120,8 @@ bool Connection::TurnIsOver() const {
 
 void Connection::Read() {
     for (;;) {
-        const Framing framing = FrameRequest(input_, services_.limits.requestBytes);
+        // The framing looks only at what has come since it last looked.
+        const Framing framing = framer_.Advance(input_, services_.limits.requestBytes);
         if (framing.refusal) {
             Refuse(*framing.refusal);
             return;
@@ -163,6 +163,7 @@ Connection::Progress Connection::Serve(size_t length) {
     ConnectionRoster::SetBusy(place_, true);
     const std::string request = input_.substr(0, length);
     input_.erase(0, length);
+    framer_.Reset();
     Exchange::Answer answer;
     services_.loop.BeginAnswer();
     try {

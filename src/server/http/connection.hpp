@@ -10,6 +10,7 @@
 
 #include "server/http/event_loop.hpp"
 #include "server/http/file_body.hpp"
+#include "server/http/framing.hpp"
 #include "server/http/limits.hpp"
 #include "server/http/message.hpp"
 #include "server/http/roster.hpp"
@@ -119,6 +120,8 @@ private:
     Step next_ = &Connection::Greet;
     /// Bytes received and not yet answered: part of a request, or the start of the next ones.
     std::string input_;
+    /// How far the request at the start of the input has been read.
+    RequestFramer framer_;
     /// When the request in hand was begun, for its deadline.
     Clock::time_point requestBegun_;
     /// What is being written: a whole answer, its head, or a piece of its file.

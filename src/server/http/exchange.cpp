@@ -88,8 +88,10 @@ public:
         Post(".*", respond);
         set_payload_max_length(mostBytes);
         set_default_headers({{"Cache-Control", "no-store"}});
-        // The library would tell of a most number of requests, which this server does not have.
+        // The library would tell of a most number of requests, which this server does not have, and
+        // offer byte ranges to a HEAD request, which this server does not give.
         set_post_routing_handler([this](const httplib::Request&, httplib::Response& response) {
+            response.headers.erase("Accept-Ranges");
             const bool kept = response.has_header("Keep-Alive") && tTurn->answered;
             response.headers.erase("Keep-Alive");
             if (kept) {

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cstdint>
 
 namespace lumaloo::server {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kHeadEnd = "\r\n\r\n";
 constexpr std::string_view kTokenMarks = "!#$%&'*+-.^_`|~";
 
 /// Header names and values are ASCII, whatever the locale.
@@ -46,127 +44,156 @@ std::optional<uint64_t> NumberOf(std::string_view text, int base) {
     return number;
 }
 
-/// Whether the bytes hold a control character other than a tab, or a CR or LF that is not one half of
-/// a CRLF. Readers differ on where a line with a bare CR or LF ends, so none is let through. A CR at
-/// the very end may yet be followed by its LF.
-bool HasStrayControl(std::string_view bytes) {
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        if (c == '\r') {
-            if (i + 1 < bytes.size() && bytes[i + 1] != '\n') return true;
-        } else if (c == '\n') {
-            if (i == 0 || bytes[i - 1] != '\r') return true;
-        } else if ((c < 0x20 && c != '\t') || c == 0x7f) {
-            return true;
-        }
-    }
-    return false;
-}
-
-Framing Refused(HttpStatus status) {
-    return {.refusal = status};
-}
-
-struct Head {
-    std::optional<uint64_t> contentLength;
-    bool chunked = false;
-    bool expectsContinue = false;
-    bool malformed = false;
+struct Field {
+    std::string_view name;
+    std::string_view value;
 };
 
 /// Each line after the request line is "name: value", with no line folded onto the one before.
-bool ReadField(std::string_view line, Head& read, bool& lengthSeen, bool& codingSeen) {
+std::optional<Field> FieldOf(std::string_view line) {
     const size_t colon = line.find(':');
-    if (colon == std::string_view::npos || !IsToken(line.substr(0, colon))) return false;
-    const std::string_view name = line.substr(0, colon), value = Trimmed(line.substr(colon + 1));
-    if (SameLetters(name, "Content-Length")) {
-        const std::optional<uint64_t> length = NumberOf(value, 10);
-        if (!length || (lengthSeen && length != read.contentLength)) return false;
-        read.contentLength = length;
-        lengthSeen = true;
-    } else if (SameLetters(name, "Transfer-Encoding")) {
-        // Only a body in chunks alone is understood.
-        if (codingSeen || !SameLetters(value, "chunked")) return false;
-        read.chunked = true;
-        codingSeen = true;
-    } else if (SameLetters(name, "Expect")) {
-        read.expectsContinue = SameLetters(value, "100-continue");
-    }
-    return true;
+    if (colon == std::string_view::npos || !IsToken(line.substr(0, colon))) return std::nullopt;
+    return Field{line.substr(0, colon), Trimmed(line.substr(colon + 1))};
 }
 
-/// The head without its last CRLF pair: the request line, then a line for each field.
-Head ReadHead(std::string_view head) {
-    Head read;
-    bool lengthSeen = false, codingSeen = false;
-    // The request line comes first and says nothing of the body; the library judges it.
-    size_t start = head.find(kLineEnd);
-    while (start != std::string_view::npos && !read.malformed) {
-        start += kLineEnd.size();
-        const size_t end = std::min(head.find(kLineEnd, start), head.size());
-        read.malformed = !ReadField(head.substr(start, end - start), read, lengthSeen, codingSeen);
-        start = end < head.size() ? end : std::string_view::npos;
-    }
-    // Both at once is how one request is smuggled inside another.
-    read.malformed |= lengthSeen && codingSeen;
-    return read;
-}
-
-/// A body in chunks that begins at `start`, its trailers included. Chunk lines and trailers follow the
-/// same rules as the head's lines.
-Framing FrameChunks(std::string_view bytes, size_t start, size_t mostBytes) {
-    const auto waitOrRefuse = [&](size_t upTo) {
-        if (HasStrayControl(bytes.substr(upTo))) return Refused(HttpStatus::BadRequest);
-        return bytes.size() > mostBytes ? Refused(HttpStatus::ContentTooLarge) : Framing{};
-    };
-    for (size_t at = start;;) {
-        const size_t lineEnd = bytes.find(kLineEnd, at);
-        if (lineEnd == std::string_view::npos) return waitOrRefuse(at);
-        const std::string_view sizeLine = bytes.substr(at, lineEnd - at);
-        const std::optional<uint64_t> size = NumberOf(Trimmed(sizeLine.substr(0, sizeLine.find(';'))), 16);
-        if (!size || HasStrayControl(sizeLine)) return Refused(HttpStatus::BadRequest);
-        at = lineEnd + kLineEnd.size();
-        if (*size > mostBytes || at + *size > mostBytes) return Refused(HttpStatus::ContentTooLarge);
-        if (*size == 0) {
-            // Trailers, each a line, then an empty line.
-            for (size_t end = bytes.find(kLineEnd, at);; end = bytes.find(kLineEnd, at)) {
-                if (end == std::string_view::npos) return waitOrRefuse(at);
-                if (end == at) return {.length = end + kLineEnd.size()};
-                Head ignored;
-                bool lengthSeen = true, codingSeen = true;
-                const std::string_view trailer = bytes.substr(at, end - at);
-                if (HasStrayControl(trailer) || !ReadField(trailer, ignored, lengthSeen, codingSeen))
-                    return Refused(HttpStatus::BadRequest);
-                at = end + kLineEnd.size();
-            }
-        }
-        if (bytes.size() < at + *size + kLineEnd.size()) return waitOrRefuse(bytes.size());
-        if (bytes.substr(at + *size, kLineEnd.size()) != kLineEnd) return Refused(HttpStatus::BadRequest);
-        at += *size + kLineEnd.size();
-    }
+/// The fields that frame a body, which a trailer comes too late to give.
+bool FramesTheBody(std::string_view name) {
+    return SameLetters(name, "Content-Length") || SameLetters(name, "Transfer-Encoding");
 }
 
 }  // namespace
 
+// Readers differ on where a line with a bare CR or LF ends, so none is let through, nor any other control
+// character but a tab. Every CR must be half of a CRLF, so a LF met on its own is a bare one.
+RequestFramer::Scan RequestFramer::ScanLine(std::string_view bytes, std::string_view& line) {
+    for (; at_ < bytes.size(); ++at_) {
+        const auto c = static_cast<unsigned char>(bytes[at_]);
+        if (c == '\r') {
+            // A CR at the very end may yet be followed by its LF: it is looked at again with the next bytes.
+            if (at_ + 1 == bytes.size()) return Scan::More;
+            if (bytes[at_ + 1] != '\n') return Scan::Stray;
+            line = bytes.substr(lineStart_, at_ - lineStart_);
+            at_ += kLineEnd.size();
+            lineStart_ = at_;
+            return Scan::Line;
+        }
+        if (c == '\n' || (c < 0x20 && c != '\t') || c == 0x7f) return Scan::Stray;
+    }
+    return Scan::More;
+}
+
+bool RequestFramer::ReadField(std::string_view line, Fields& fields) {
+    const std::optional<Field> field = FieldOf(line);
+    if (!field) return false;
+    if (SameLetters(field->name, "Content-Length")) {
+        const std::optional<uint64_t> length = NumberOf(field->value, 10);
+        if (!length || (fields.lengthSeen && *length != fields.contentLength)) return false;
+        fields.contentLength = *length;
+        fields.lengthSeen = true;
+    } else if (SameLetters(field->name, "Transfer-Encoding")) {
+        // Only a body in chunks alone is understood.
+        if (fields.chunked || !SameLetters(field->value, "chunked")) return false;
+        fields.chunked = true;
+    } else if (SameLetters(field->name, "Expect")) {
+        fields.expectsContinue = SameLetters(field->value, "100-continue");
+    }
+    return true;
+}
+
+Framing RequestFramer::Refuse(HttpStatus status) {
+    refusal_ = status;
+    phase_ = Phase::Done;
+    return Verdict();
+}
+
+Framing RequestFramer::Waiting() const {
+    return {.expectsContinue = phase_ != Phase::Head && head_.expectsContinue};
+}
+
+Framing RequestFramer::Verdict() const {
+    if (refusal_) return {.refusal = refusal_};
+    return {.length = static_cast<size_t>(end_), .expectsContinue = head_.expectsContinue};
+}
+
+Framing RequestFramer::Advance(std::string_view bytes, size_t mostBytes) {
+    // Each phase takes what it can of the bytes, then waits, decides, or hands on to the next.
+    for (std::string_view line;;) {
+        switch (phase_) {
+            case Phase::Head: {
+                const Scan scan = ScanLine(bytes, line);
+                if (scan == Scan::Stray) return Refuse(HttpStatus::BadRequest);
+                if (scan == Scan::More) {
+                    return bytes.size() > mostBytes ? Refuse(HttpStatus::HeadTooLarge) : Waiting();
+                }
+                if (!requestLineRead_) {
+                    // The request line says nothing of the body; the library judges it.
+                    requestLineRead_ = true;
+                } else if (!line.empty()) {
+                    malformed_ |= !ReadField(line, head_);
+                } else {
+                    // The head has come, and `at_` is where the body begins.
+                    if (at_ > mostBytes) return Refuse(HttpStatus::HeadTooLarge);
+                    // Both at once is how one request is smuggled inside another.
+                    if (malformed_ || (head_.lengthSeen && head_.chunked))
+                        return Refuse(HttpStatus::BadRequest);
+                    if (head_.chunked) {
+                        phase_ = Phase::ChunkLine;
+                    } else {
+                        if (head_.contentLength > mostBytes - at_) return Refuse(HttpStatus::ContentTooLarge);
+                        end_ = at_ + head_.contentLength;
+                        phase_ = Phase::Body;
+                    }
+                }
+                break;
+            }
+            case Phase::Body:
+                if (bytes.size() < end_) return Waiting();
+                phase_ = Phase::Done;
+                break;
+            // A body in chunks, its trailers included. Chunk lines and trailers follow the head's rules.
+            case Phase::ChunkLine: {
+                const Scan scan = ScanLine(bytes, line);
+                if (scan == Scan::Stray) return Refuse(HttpStatus::BadRequest);
+                if (scan == Scan::More) {
+                    return bytes.size() > mostBytes ? Refuse(HttpStatus::ContentTooLarge) : Waiting();
+                }
+                const std::optional<uint64_t> size = NumberOf(Trimmed(line.substr(0, line.find(';'))), 16);
+                if (!size) return Refuse(HttpStatus::BadRequest);
+                if (*size > mostBytes || at_ + *size > mostBytes) return Refuse(HttpStatus::ContentTooLarge);
+                end_ = at_ + *size;
+                phase_ = *size == 0 ? Phase::Trailers : Phase::ChunkData;
+                break;
+            }
+            case Phase::ChunkData:
+                if (bytes.size() < end_ + kLineEnd.size()) {
+                    return bytes.size() > mostBytes ? Refuse(HttpStatus::ContentTooLarge) : Waiting();
+                }
+                if (bytes.substr(end_, kLineEnd.size()) != kLineEnd) return Refuse(HttpStatus::BadRequest);
+                at_ = lineStart_ = end_ + kLineEnd.size();
+                phase_ = Phase::ChunkLine;
+                break;
+            case Phase::Trailers: {
+                const Scan scan = ScanLine(bytes, line);
+                if (scan == Scan::Stray) return Refuse(HttpStatus::BadRequest);
+                if (scan == Scan::More) {
+                    return bytes.size() > mostBytes ? Refuse(HttpStatus::ContentTooLarge) : Waiting();
+                }
+                if (line.empty()) {
+                    end_ = at_;
+                    phase_ = Phase::Done;
+                    break;
+                }
+                const std::optional<Field> trailer = FieldOf(line);
+                if (!trailer || FramesTheBody(trailer->name)) return Refuse(HttpStatus::BadRequest);
+                break;
+            }
+            case Phase::Done: return Verdict();
+        }
+    }
+}
+
 Framing FrameRequest(std::string_view bytes, size_t mostBytes) {
-    const size_t headEnd = bytes.find(kHeadEnd);
-    const std::string_view head = bytes.substr(0, headEnd == std::string_view::npos ? bytes.size() : headEnd);
-    if (HasStrayControl(head)) return Refused(HttpStatus::BadRequest);
-    if (headEnd == std::string_view::npos) {
-        return bytes.size() > mostBytes ? Refused(HttpStatus::HeadTooLarge) : Framing{};
-    }
-    const size_t bodyStart = headEnd + kHeadEnd.size();
-    if (bodyStart > mostBytes) return Refused(HttpStatus::HeadTooLarge);
-    const Head read = ReadHead(head);
-    if (read.malformed) return Refused(HttpStatus::BadRequest);
-    Framing framing = read.chunked ? FrameChunks(bytes, bodyStart, mostBytes) : Framing{};
-    if (!read.chunked) {
-        const uint64_t length = read.contentLength.value_or(0);
-        if (length > mostBytes - bodyStart) return Refused(HttpStatus::ContentTooLarge);
-        if (bytes.size() >= bodyStart + length) framing.length = bodyStart + length;
-    }
-    framing.expectsContinue = read.expectsContinue && !framing.refusal;
-    return framing;
+    return RequestFramer().Advance(bytes, mostBytes);
 }
 
 }  // namespace lumaloo::server

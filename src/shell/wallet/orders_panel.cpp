@@ -4,6 +4,7 @@
 
 #include "api/calls/withdrawal.hpp"
 #include "api/game_data.hpp"
+#include "engine/core/log.hpp"
 #include "engine/scene/scene.hpp"
 #include "foundation/boxes/box_manager.hpp"
 #include "native/bridge/activity_bridge.hpp"
@@ -117,17 +118,25 @@ Task<> DanJuPanelScript::Claim(Ref<Button> button, TransferBill bill) {
 
 // Every page's panel hears the phone's answers; only the one that has asked for that package takes them.
 // A phone that names no package answers for the confirmation started last, which one panel at most holds.
+// A text that does not read, or a result other than the two that the phone gives, is no answer at all:
+// taken for the last confirmation, it would drop the real answer that comes after it.
 void DanJuPanelScript::AndroidCallVantorCallBackDanJuResult(const std::string& json) {
     if (json.empty()) return;
-    const TiXianRespModel answer = TryRead<TiXianRespModel>(json).Or({});
-    const Maybe<std::string> package = answer.package_info.empty() ? latest_ : answer.package_info;
+    const Maybe<TiXianRespModel> answer = TryRead<TiXianRespModel>(json);
+    if (!answer || (answer->result != "success" && answer->result != "cancel")) {
+        // The text may carry a transfer package, which is not for the log.
+        Log::Warning("An answer of {} bytes to a payout confirmation is none, and every bill still waits",
+                     json.size());
+        return;
+    }
+    const Maybe<std::string> package = answer->package_info.empty() ? latest_ : answer->package_info;
     const auto asked = package ? sendIds_.find(*package) : sendIds_.end();
     if (asked == sendIds_.end()) return;
     const int sendId = asked->second;
     sendIds_.erase(asked);
-    if (answer.result == "cancel")
+    if (answer->result == "cancel")
         BoxManager::Instance().ShowPopupMessage("用户暂未提现，点击领取可以重新提现");
-    if (answer.result == "success") StartTask(Synchronise(sendId));
+    if (answer->result == "success") StartTask(Synchronise(sendId));
 }
 
 // A failure does not say which confirmation it ends, so it leaves every bill waiting as it was: it moves
