@@ -18,7 +18,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <random>
@@ -349,11 +348,17 @@ bool HalfClosers(const ServerProgram& server) {
                          share * 100, kMostShareOfCore * 100, "% of a core", 1);
 }
 
-/// The server's processor time for each byte that 100 connections of a kind drip after a start of so many
-/// bytes, half of them over TLS, in µs. It is counted over a window from their first connection on,
-/// cuts and reconnections included. What is to be done beside them is done after the window.
-double DripCost(const ServerProgram& server, RoughKind kind, size_t startBytes, std::string_view name,
-                const std::function<void()>& beside) {
+/// What 100 connections of a kind that drip after a start of so many bytes, half of them over TLS, cost:
+/// the server's processor time for each byte dripped, in µs, counted over a window from their first
+/// connection on, their cuts and reconnections included; and after the window, a player's reads over a
+/// kept connection beside them.
+struct Drips {
+    double microsecondsEachByte = 0;
+    Reads beside;
+};
+
+Drips Drip(const ServerProgram& server, const std::string& certificate, RoughKind kind, size_t startBytes,
+           std::string_view name) {
     std::this_thread::sleep_for(kDripSettling);
     RoughClients drippers(2);
     const RoughDrip drip{.startBytes = startBytes, .interval = kDripInterval};
@@ -365,55 +370,59 @@ double DripCost(const ServerProgram& server, RoughKind kind, size_t startBytes, 
     const double processor = ProcessorSeconds(server.Process()) - processorBefore;
     const double seconds = SecondsSince(begun);
     const RoughCounts counts = drippers.Counts(kind);
-    const double each = processor * 1e6 / static_cast<double>(counts.bytesDripped);
+    Drips drips{.microsecondsEachByte = processor * 1e6 / static_cast<double>(counts.bytesDripped)};
     fmt::print("{:<40} {:7.1f} µs a byte; {} bytes in {:.1f} s, {:.0f} a second, cut {} times, {} failed\n",
-               name, each, counts.bytesDripped, seconds, static_cast<double>(counts.bytesDripped) / seconds,
-               counts.cuts, counts.failures);
-    std::fflush(stdout);
-    if (beside) beside();
-    return each;
+               name, drips.microsecondsEachByte, counts.bytesDripped, seconds,
+               static_cast<double>(counts.bytesDripped) / seconds, counts.cuts, counts.failures);
+    drips.beside = PlayerReads(server.Address(), certificate, kReadsBesideDrips, true);
+    PrintRound("beside them, on a kept connection", drips.beside);
+    return drips;
 }
 
 /// A long head and a long body in chunks, each dripped a byte at a time after 60 KB has come at once:
 /// what each byte costs the server, beside the same drip after 100 bytes, and a player's reads over a
-/// kept connection beside the long ones. On a server of its own, just started: a port keeps the threads
-/// that it started for the answers of earlier rounds, and so many would hide what the drips cost a player.
+/// kept connection beside the long ones, beside the same reads alone before and after. On a server of
+/// its own, just started: a port keeps the threads that it started for the answers of earlier rounds, and
+/// so many would hide what the drips cost a player.
 bool Drippers(const std::string& program, const std::string& folder) {
     std::filesystem::create_directory(folder);
     ServerProgram server(program, folder);
     const std::string certificate = folder + "/certificate.pem";
-    const auto read = [&] { return PlayerReads(server.Address(), certificate, kReadsBesideDrips, true); };
-    const Reads alone = read();
+    Reads alone = PlayerReads(server.Address(), certificate, kReadsBesideDrips, true);
     PrintRound("alone, on a kept connection", alone);
-    struct Drip {
+    struct Kind {
         RoughKind kind;
         std::string_view name, costFigure, readFigure;
+        Drips afterShort, afterLong;
     };
-    const Drip drips[] = {
-        {RoughKind::Dripping, "a head dripped",
-         "the server's processor time for each byte dripped into a head after 60 KB",
-         "a player's read on a kept connection beside 100 long heads dripped, median"},
-        {RoughKind::ChunkDripping, "1-byte chunks dripped",
-         "the same for each byte of a body of 1-byte chunks dripped after 60 KB",
-         "a player's read on a kept connection beside 100 long bodies dripped, median"},
+    Kind kinds[] = {
+        {.kind = RoughKind::Dripping,
+         .name = "a head dripped",
+         .costFigure = "the server's processor time for each byte dripped into a head after 60 KB",
+         .readFigure = "a player's read on a kept connection beside 100 long heads dripped, median"},
+        {.kind = RoughKind::ChunkDripping,
+         .name = "1-byte chunks dripped",
+         .costFigure = "the same for each byte of a body of 1-byte chunks dripped after 60 KB",
+         .readFigure = "a player's read on a kept connection beside 100 long bodies dripped, median"},
     };
+    for (Kind& kind : kinds) {
+        kind.afterShort = Drip(server, certificate, kind.kind, kShortStartBytes,
+                               fmt::format("{} after {} bytes", kind.name, kShortStartBytes));
+        kind.afterLong = Drip(server, certificate, kind.kind, kLongStartBytes,
+                              fmt::format("{} after {} KB", kind.name, kLongStartBytes / 1024));
+    }
+    const Reads after = PlayerReads(server.Address(), certificate, kReadsBesideDrips, true);
+    PrintRound("alone again, on a kept connection", after);
+    alone.Append(after);
+    fmt::print("the server ran {:.0f} threads\n", StatusOf(server.Process(), "Threads:"));
     bool passed = true;
-    for (const Drip& drip : drips) {
-        const double afterShort = DripCost(server, drip.kind, kShortStartBytes,
-                                           fmt::format("{} after {} bytes", drip.name, kShortStartBytes), {});
-        Reads beside;
-        const double afterLong =
-            DripCost(server, drip.kind, kLongStartBytes,
-                     fmt::format("{} after {} KB", drip.name, kLongStartBytes / 1024), [&] {
-                         beside = read();
-                         PrintRound("beside them, on a kept connection", beside);
-                         fmt::print("meanwhile the server ran {:.0f} threads\n",
-                                    StatusOf(server.Process(), "Threads:"));
-                     });
+    for (const Kind& kind : kinds) {
+        passed &= bench::AtMost(kind.costFigure,
+                                kind.afterLong.microsecondsEachByte / kind.afterShort.microsecondsEachByte,
+                                kMostTimesSlower, "times after 100 bytes");
         passed &=
-            bench::AtMost(drip.costFigure, afterLong / afterShort, kMostTimesSlower, "times after 100 bytes");
-        passed &= bench::AtMost(drip.readFigure, Median(beside.seconds) / Median(alone.seconds),
-                                kMostTimesSlower, "times alone");
+            bench::AtMost(kind.readFigure, Median(kind.afterLong.beside.seconds) / Median(alone.seconds),
+                          kMostTimesSlower, "times alone");
     }
     if (server.Stop(kStopPatience) != 0) fmt::print("the drips' server did not end well\n");
     return passed;
