@@ -159,7 +159,7 @@ protected:
             if (call.path == "/work" || call.path == "/wait") Overlap(call.path == "/wait");
             ++finished_;
             if (call.path == "/big") return HttpReply{.body = std::string(kBigBytes, 'b')};
-            if (call.path == "/file") return HttpReply{.file = FileBody::Open(filePath_)};
+            if (call.path == "/file") return HttpReply{.file = shelf_.Open(filePath_).body};
             return HttpReply{.body = call.path + " " + std::to_string(call.body.size())};
         });
     }
@@ -201,6 +201,7 @@ protected:
 
     TempFolder folder_;
     std::string filePath_;
+    FileShelf shelf_;
     std::optional<Certificate> certificate_;
     std::optional<ConnectionRoster> roster_;
     std::optional<Listener> listener_;
