@@ -21,6 +21,7 @@ struct Identity {
     ino_t inode = 0;
     off_t size = 0;
     timespec modified{};
+    /// Moved by every write too, and unlike the modification time it cannot be set back.
     timespec changed{};
     nlink_t links = 0;
 
@@ -30,8 +31,14 @@ struct Identity {
     }
 
     bool operator==(const Identity& other) const {
-        return device == other.device && inode == other.inode && size == other.size &&
-               modified == other.modified && changed == other.changed && links == other.links;
+        return Holds(other) && changed == other.changed && links == other.links;
+    }
+
+    /// Whether the file may still hold the bytes that it held then. Unlinking it, as when another file
+    /// is renamed over it, moves its change time with its count of links, and leaves its bytes as they were.
+    bool Holds(const Identity& then) const {
+        return device == then.device && inode == then.inode && size == then.size &&
+               modified == then.modified && (changed == then.changed || links != then.links);
     }
 };
 
@@ -43,6 +50,12 @@ struct FileBody::Version {
     ~Version() { close(descriptor); }
     Version(const Version&) = delete;
     Version& operator=(const Version&) = delete;
+
+    /// Whether the file may still hold the bytes that it held when it was opened.
+    bool Unchanged() const {
+        struct stat status{};
+        return fstat(descriptor, &status) == 0 && Identity::Of(status).Holds(identity);
+    }
 
     const int descriptor;
     const Identity identity;
@@ -61,7 +74,9 @@ bool FileBody::Read(uint64_t offset, size_t most, std::string& piece) const {
         if (count <= 0) return false;
         read += static_cast<size_t>(count);
     }
-    return !piece.empty();
+    // A write sets the file's times before it copies its bytes in, so a piece that holds any byte of
+    // one finds the times changed once it has been read.
+    return !piece.empty() && version_->Unchanged();
 }
 
 FileShelf::Lookup FileShelf::Open(const std::string& path) {

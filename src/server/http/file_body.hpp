@@ -10,13 +10,15 @@
 namespace lumaloo::server {
 
 /// A file that is an answer's body. It is read as the client takes it, a piece at a time, so that a
-/// large one costs little memory however many download it at once. The body is the file as it was when
-/// it was opened: a file put in its place after that is for the next request.
+/// large one costs little memory however many download it at once. The body is the file whole as it
+/// was when the body was made, or it is cut short: a file put in its place by rename is for the next
+/// request, and one written over in place fails the next piece, which would hold other bytes.
 class FileBody {
 public:
     uint64_t Size() const;
     /// Replaces `piece` with the next bytes from `offset`, at most `most` of them. False when they
-    /// cannot be read, as when the file has been cut short since it was opened.
+    /// cannot be read, as when the file has been cut short, or when the file has changed since the body
+    /// was made, so that they may be other bytes than its own.
     bool Read(uint64_t offset, size_t most, std::string& piece) const;
 
 private:
