@@ -1,11 +1,20 @@
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
+#include <unistd.h>
+
+#include "rough_clients.hpp"
 #include "running_server.hpp"
 #include "server_program.hpp"
+#include "support/open_files.hpp"
 
 namespace lumaloo::server {
 namespace {
+
+using namespace std::chrono_literals;
+using ::testing::HasSubstr;
+using ::testing::Optional;
 
 constexpr int kClients = 6;
 constexpr const char* kNoPauses =
@@ -14,9 +23,13 @@ constexpr const char* kNoPauses =
 /// lumaloo-server with the given settings, running until it is killed.
 class Program : public ServerProgram {
 public:
-    Program(const std::string& dataDir, const std::string& settingsFile)
-        : ServerProgram(SERVER_PROGRAM, dataDir, "--settings '" + settingsFile + "'") {}
+    Program(const std::string& dataDir, const std::string& settingsFile, size_t mostOpenFiles = 0)
+        : ServerProgram(SERVER_PROGRAM, dataDir, "--settings '" + settingsFile + "'", mostOpenFiles) {}
 };
+
+int PortOf(const std::string& address) {
+    return std::atoi(address.c_str() + address.rfind(':') + 1);
+}
 
 class Crowd : public RunningServer {
 protected:
@@ -96,6 +109,40 @@ TEST_F(Crowd, AKilledServerKeepsWhatItAnsweredAndPaysNothingTwice) {
     EXPECT_GT(answeredWithdrawals, 0);
     EXPECT_GE(count(Purse::Cash, Reason::Withdrawal), answeredWithdrawals);
     EXPECT_TRUE(office_.BooksAgree());
+}
+
+TEST_F(Crowd, ServesNewcomersAndThePackageWhileDownloadsAndIdleConnectionsFillTheFilesAllowed) {
+    // The server keeps 256 files for itself, so this leaves room for 344 connections.
+    constexpr size_t kMostFiles = 600, kDownloads = 300, kIdle = 60;
+    const std::string package = folder_.Write("game.apk", "");
+    ASSERT_EQ(truncate(package.c_str(), off_t{40} << 20), 0);
+    const std::string settings = Options().settingsFiles.back();
+    server_.reset();
+    const Program limited(folder_.Path(), settings, kMostFiles);
+    RawClient player(limited.SiteAddress(), "");
+    player.SetPatience(2s);
+    ASSERT_TRUE(player.Download("/time.asp"));
+    {
+        RoughClients crowd(2);
+        const RoughTarget site{PortOf(limited.SiteAddress()), false};
+        crowd.Add(RoughKind::SlowDownloading, kDownloads, site);
+        ASSERT_TRUE(crowd.AwaitSeated(RoughClients::Clock::now() + 5s));
+        crowd.Add(RoughKind::Idle, kIdle, site);
+        ASSERT_TRUE(crowd.AwaitSeated(RoughClients::Clock::now() + 5s));
+        // Every download reads the one file that is open.
+        EXPECT_EQ(DescriptorsOn(package, limited.Process()), 1);
+
+        for (int i = 0; i < 5; ++i) {
+            RawClient newcomer(limited.SiteAddress(), "");
+            newcomer.SetPatience(2s);
+            EXPECT_THAT(newcomer.Download("/time.asp"), Optional(HasSubstr("unix="))) << i;
+        }
+        EXPECT_EQ(player.Head("/uploads/game.apk"), 200);
+    }
+    // The downloads were cut off halfway, and left nothing open.
+    for (int waited = 0; DescriptorsOn(package, limited.Process()) > 0 && waited < 2000; ++waited)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(DescriptorsOn(package, limited.Process()), 0);
 }
 
 }  // namespace

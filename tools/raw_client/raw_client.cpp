@@ -44,6 +44,11 @@ std::optional<std::string> RawClient::Download(const std::string& address) {
     return result && result->status == 200 ? std::optional(result->body) : std::nullopt;
 }
 
+int RawClient::Head(const std::string& address) {
+    const httplib::Result result = http_->Head(address.substr(PathStart(address)));
+    return result ? result->status : 0;
+}
+
 RawClient::Json RawClient::Get(const std::string& pathBelowApi) {
     return AnswerOf(http_->Get("/api/" + pathBelowApi, {{"token", token}}));
 }

@@ -32,6 +32,8 @@ public:
 
     /// The body, or nothing unless the status is 200. Of a full address only the path counts.
     std::optional<std::string> Download(const std::string& address);
+    /// The status of a HEAD request, or 0 when no answer came.
+    int Head(const std::string& address);
 
     // These return the answer, or null when none came or its status was not 200.
     Json Get(const std::string& pathBelowApi);

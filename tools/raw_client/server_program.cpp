@@ -9,10 +9,12 @@
 namespace lumaloo {
 
 ServerProgram::ServerProgram(const std::string& program, const std::string& dataDir,
-                             const std::string& options) {
-    // The shell tells its own process number, which the server then takes over.
-    const std::string command =
-        "echo $$; exec '" + program + "' --listen 127.0.0.1:0 --data-dir '" + dataDir + "' " + options;
+                             const std::string& options, size_t mostOpenFiles) {
+    // The shell tells its own process number, which the server then takes over. Its ulimit sets the
+    // hard limit with the soft one.
+    const std::string limit = mostOpenFiles > 0 ? "ulimit -n " + std::to_string(mostOpenFiles) + " && " : "";
+    const std::string command = limit + "echo $$; exec '" + program + "' --listen 127.0.0.1:0 --data-dir '" +
+                                dataDir + "' " + options;
     output_.reset(popen(command.c_str(), "r"));
     char address[256] = "", siteAddress[256] = "";
     if (!output_ || std::fscanf(output_.get(), "%d Serving the API at %255s Serving the pages at %255s",

@@ -13,9 +13,11 @@ namespace lumaloo {
 /// lumaloo-server as a program of its own, on a free loopback port, until it is stopped, killed or dropped.
 class ServerProgram {
 public:
-    /// The extra options are written as on a command line. Throws a std::runtime_error when the server
-    /// does not start.
-    ServerProgram(const std::string& program, const std::string& dataDir, const std::string& options = "");
+    /// The extra options are written as on a command line. Unless `mostOpenFiles` is 0, the server may
+    /// open no more files than that, as under a system's hard limit. Throws a std::runtime_error when
+    /// the server does not start.
+    ServerProgram(const std::string& program, const std::string& dataDir, const std::string& options = "",
+                  size_t mostOpenFiles = 0);
     ~ServerProgram() { Kill(); }
 
     ServerProgram(const ServerProgram&) = delete;

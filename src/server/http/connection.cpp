@@ -229,7 +229,7 @@ Connection::Progress Connection::Flush() {
             if (!file_) break;
             if (!NextPiece()) {
                 if (file_->sent == file_->body.Size()) break;
-                // The head promised more than there is to send.
+                // The file was cut short or changed: what is left of it is not what the head promised.
                 Close();
                 return Progress::Closed;
             }

@@ -86,7 +86,8 @@ private:
     void ResumeRequest();
     Progress Flush();
     void ExpectRequest();
-    /// Puts the next piece of a file body in the output, if any is left: false when none is.
+    /// Puts the next piece of a file body in the output, if any is left: false when none is, or when it
+    /// cannot be read as the file was.
     bool NextPiece();
     bool TurnIsOver() const;
 

@@ -58,6 +58,7 @@ std::string_view ReasonOf(HttpStatus status) {
         case HttpStatus::BadRequest: return "Bad Request";
         case HttpStatus::ContentTooLarge: return "Content Too Large";
         case HttpStatus::HeadTooLarge: return "Request Header Fields Too Large";
+        case HttpStatus::ServiceUnavailable: return "Service Unavailable";
         default: return "Refused";
     }
 }

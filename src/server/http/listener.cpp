@@ -1,6 +1,7 @@
 #include "server/http/listener.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <mutex>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <unordered_map>
 
 #include <netdb.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -18,7 +20,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// After a failed accept, such as one with no file left to open.
+/// What Accept returns when the port is to wait for room before it takes another connection.
+constexpr int kAwaitingRoom = -2;
+
+/// After an accept that failed for want of memory, or the like.
 constexpr auto kAcceptRetryDelay = 10ms;
 /// Often enough that a connection overstays its shortest allowance by a tenth of it at most, and
 /// no oftener than a few times a second.
@@ -36,11 +41,16 @@ struct Listener::Loop final : private Watcher, private ConnectionOwner {
         : roster(roster),
           limits(limits),
           interval(SweepInterval(limits)),
-          loop(mostThreads, interval, [this] { this->roster.Sweep(interval); }) {}
+          loop(mostThreads, interval, [this] {
+              this->roster.Sweep(interval);
+              // Files may have been closed that are not this port's connections.
+              MakeUseOfRoom();
+          }) {}
 
     ~Loop() {
         Stop();
         if (listening >= 0) close(listening);
+        if (spare >= 0) close(spare);
     }
 
     /// Returns the port that was taken, or -1.
@@ -74,8 +84,8 @@ struct Listener::Loop final : private Watcher, private ConnectionOwner {
 
     /// Takes one connection, and lets the next be taken on another thread while this one starts here.
     void OnReady() override {
-        const int socket = accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (socket < 0 && errno != EAGAIN && errno != EINTR) std::this_thread::sleep_for(kAcceptRetryDelay);
+        const int socket = Accept();
+        if (socket == kAwaitingRoom) return;
         loop.Watch(listening, *this, EventLoop::Readiness::Readable);
         if (socket < 0) return;
         auto owned = std::make_unique<Connection>(socket, *services);
@@ -87,13 +97,62 @@ struct Listener::Loop final : private Watcher, private ConnectionOwner {
         connection.Start();
     }
 
+    /// A newcomer's socket, -1, or kAwaitingRoom. With no file left to open, the newcomer is treated as one
+    /// at the cap: it takes the place of the spare descriptor, and the connection idle longest is closed to
+    /// make up for it. The spare is taken back once that connection has let go of its socket, and until then
+    /// no other connection is closed for want of a file: each newcomer costs one.
+    int Accept() {
+        TakeSpare();
+        int socket = accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socket >= 0) return socket;
+        if (errno != EMFILE && errno != ENFILE) {
+            if (errno != EAGAIN && errno != EINTR && errno != ECONNABORTED)
+                std::this_thread::sleep_for(kAcceptRetryDelay);
+            return -1;
+        }
+        const int given = spare.exchange(-1);
+        if (given < 0) {
+            // The port is watched again when a connection closes, or at the next tick, unless the spare
+            // has come back meanwhile.
+            awaitingRoom = true;
+            return spare >= 0 && awaitingRoom.exchange(false) ? -1 : kAwaitingRoom;
+        }
+        close(given);
+        socket = accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socket >= 0 && !roster.MakeRoom()) {
+            // Every connection is being answered: the newcomer is told at once rather than kept waiting.
+            close(socket);
+            socket = -1;
+        }
+        return socket;
+    }
+
+    /// Unless it is held already.
+    void TakeSpare() {
+        if (spare >= 0) return;
+        const int taken = eventfd(0, EFD_CLOEXEC);
+        int none = -1;
+        if (taken >= 0 && !spare.compare_exchange_strong(none, taken)) close(taken);
+    }
+
+    /// A file may have been closed: the spare is taken back first, and then the port watched again if it
+    /// waits for room.
+    void MakeUseOfRoom() {
+        TakeSpare();
+        if (awaitingRoom.exchange(false)) loop.Watch(listening, *this, EventLoop::Readiness::Readable);
+    }
+
     void Release(Connection& connection) override {
-        std::unique_ptr<Connection> released;
-        const std::lock_guard lock(mutex);
-        const auto found = connections.find(&connection);
-        if (found == connections.end()) return;
-        released = std::move(found->second);
-        connections.erase(found);
+        {
+            std::unique_ptr<Connection> released;
+            const std::lock_guard lock(mutex);
+            const auto found = connections.find(&connection);
+            if (found == connections.end()) return;
+            released = std::move(found->second);
+            connections.erase(found);
+        }
+        // Its socket is closed now.
+        MakeUseOfRoom();
     }
 
     /// The threads end first, each once it has done what it was doing, an answer included. Then every
@@ -108,6 +167,10 @@ struct Listener::Loop final : private Watcher, private ConnectionOwner {
     const ConnectionLimits limits;
     const std::chrono::milliseconds interval;
     int listening = -1;
+    /// A descriptor held in reserve, given up for a newcomer when no file is left to open, or -1.
+    std::atomic<int> spare = eventfd(0, EFD_CLOEXEC);
+    /// The port is not watched until there is room again.
+    std::atomic<bool> awaitingRoom = false;
     EventLoop loop;
     std::optional<Exchange> exchange;
     std::optional<ConnectionServices> services;

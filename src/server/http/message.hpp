@@ -16,6 +16,7 @@ enum class HttpStatus {
     ContentTooLarge = 413,
     HeadTooLarge = 431,
     InternalError = 500,
+    ServiceUnavailable = 503,
 };
 
 struct HttpCall {

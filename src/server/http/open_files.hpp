@@ -4,8 +4,9 @@
 
 namespace lumaloo::server {
 
-/// Files that the process may need beside its connections: the database and its journal, the ports,
-/// the loops' own, and those of the game when the server runs inside it.
+/// Files that the process may need beside its connections: the database and its journal, the ports and
+/// a spare for each, the loops' own, one for each version of the package being sent, and those of the
+/// game when the server runs inside it.
 inline constexpr size_t kFilesBesideConnections = 256;
 
 /// Raises the soft limit on open files, as far as the hard one allows, so that this many connections fit

@@ -14,18 +14,26 @@ size_t ConnectionRoster::Open() const {
 bool ConnectionRoster::Admit(Place& place, int socket) {
     Touch(place);
     const std::lock_guard lock(mutex_);
-    if (order_.size() >= most_) {
-        const auto idlest = std::ranges::min_element(order_, [](const Entry& a, const Entry& b) {
-            // One that is busy is never the idlest.
-            return std::pair(a.place->busy_.load(), a.place->moved_.load()) <
-                   std::pair(b.place->busy_.load(), b.place->moved_.load());
-        });
-        if (idlest == order_.end() || idlest->place->busy_) return false;
-        idlest->place->at_.reset();
-        shutdown(idlest->socket, SHUT_RDWR);
-        order_.erase(idlest);
-    }
+    if (order_.size() >= most_ && !CloseIdlest()) return false;
     place.at_ = order_.insert(order_.end(), {&place, socket});
+    return true;
+}
+
+bool ConnectionRoster::MakeRoom() {
+    const std::lock_guard lock(mutex_);
+    return CloseIdlest();
+}
+
+bool ConnectionRoster::CloseIdlest() {
+    const auto idlest = std::ranges::min_element(order_, [](const Entry& a, const Entry& b) {
+        // One that is busy is never the idlest.
+        return std::pair(a.place->busy_.load(), a.place->moved_.load()) <
+               std::pair(b.place->busy_.load(), b.place->moved_.load());
+    });
+    if (idlest == order_.end() || idlest->place->busy_) return false;
+    idlest->place->at_.reset();
+    shutdown(idlest->socket, SHUT_RDWR);
+    order_.erase(idlest);
     return true;
 }
 

@@ -55,6 +55,9 @@ public:
     /// which a connection takes to leave before it closes the socket, and its own thread then finds the
     /// socket shut, and closes.
     bool Admit(Place& place, int socket);
+    /// Closes the connection idle longest, as for a newcomer at the most, when room is wanted for
+    /// another reason, such as a file to open. False when every one is busy being answered.
+    bool MakeRoom();
     /// The connection moved a byte.
     static void Touch(Place& place);
     /// While the server works on its answer, a connection is not dropped.
@@ -69,6 +72,9 @@ private:
         Place* place;
         int socket;
     };
+
+    /// Under the lock.
+    bool CloseIdlest();
 
     const size_t most_;
     mutable std::mutex mutex_;

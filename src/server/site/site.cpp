@@ -53,9 +53,11 @@ HttpReply Site::Serve(const HttpCall& call, int64_t nowSeconds) const {
     }
     if (path == Addresses::kPackage) {
         // Sent from the file as the client takes it: a package is large, and many may download it at once.
-        if (auto package = FileBody::Open(folder_.PathOf(kPackageFile))) {
-            return {.contentType = "application/octet-stream", .file = std::move(package)};
-        }
+        FileShelf::Lookup package = shelf_.Open(folder_.PathOf(kPackageFile));
+        if (package.body) return {.contentType = "application/octet-stream", .file = std::move(package.body)};
+        // A package that is there is never said to be missing, which would tell a phone that there is none.
+        if (package.unavailable)
+            return {.status = HttpStatus::ServiceUnavailable, .body = "Try again later\n"};
     }
     return {.status = HttpStatus::NotFound, .body = "Not found\n"};
 }

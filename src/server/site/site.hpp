@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/config/config.hpp"
+#include "server/http/file_body.hpp"
 #include "server/http/message.hpp"
 #include "server/site/addresses.hpp"
 #include "server/store/data_folder.hpp"
@@ -19,6 +20,8 @@ private:
     const Config& config_;
     const Addresses& addresses_;
     const DataFolder& folder_;
+    /// The package's open versions, shared by every download, whichever thread answers it.
+    mutable FileShelf shelf_;
 };
 
 }  // namespace lumaloo::server

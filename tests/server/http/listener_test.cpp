@@ -26,6 +26,7 @@
 #include "server/http/file_body.hpp"
 #include "server/http/roster.hpp"
 #include "server/store/data_folder.hpp"
+#include "support/open_files.hpp"
 #include "support/temp_folder.hpp"
 
 namespace lumaloo::server {
@@ -48,12 +49,11 @@ std::string Get(std::string_view path, std::string_view headers = "") {
 class Client {
 public:
     /// A small receive buffer keeps a long answer on its way for as long as the client reads slowly.
-    explicit Client(int port, int receiveBufferBytes = 0) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit Client(int port, int receiveBufferBytes = 0, bool connectNow = true)
+        : port_(port), socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
         if (receiveBufferBytes > 0)
             setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes, sizeof receiveBufferBytes);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected_ = connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        if (connectNow) Connect();
     }
     ~Client() {
         tls_.reset();
@@ -61,6 +61,13 @@ public:
     }
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
+
+    bool Connect() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port_))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        return connected_;
+    }
 
     /// TLS 1.2 or later, with the given suites of TLS 1.2, or the defaults.
     bool Handshake(int mostVersion = TLS1_3_VERSION, const char* suites = nullptr) {
@@ -127,6 +134,7 @@ private:
         return poll(&wanted, 1, milliseconds) > 0;
     }
 
+    int port_;
     int socket_;
     bool connected_ = false;
     std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context_{nullptr, &SSL_CTX_free};
@@ -159,7 +167,7 @@ protected:
             if (call.path == "/work" || call.path == "/wait") Overlap(call.path == "/wait");
             ++finished_;
             if (call.path == "/big") return HttpReply{.body = std::string(kBigBytes, 'b')};
-            if (call.path == "/file") return HttpReply{.file = FileBody::Open(filePath_)};
+            if (call.path == "/file") return HttpReply{.file = shelf_.Open(filePath_).body};
             return HttpReply{.body = call.path + " " + std::to_string(call.body.size())};
         });
     }
@@ -201,6 +209,7 @@ protected:
 
     TempFolder folder_;
     std::string filePath_;
+    FileShelf shelf_;
     std::optional<Certificate> certificate_;
     std::optional<ConnectionRoster> roster_;
     std::optional<Listener> listener_;
@@ -333,6 +342,35 @@ TEST_F(Port, MakesRoomForANewConnectionByClosingTheOneIdleLongest) {
     EXPECT_THAT(busy.Receive(100ms), HasSubstr("/held"));
     EXPECT_TRUE(older.Open());
     EXPECT_EQ(roster_->Open(), 3U);
+}
+
+TEST_F(Port, MakesRoomForANewcomerWhenNoFileIsLeftToOpen) {
+#if defined(__has_feature)
+#if __has_feature(undefined_behavior_sanitizer)
+    GTEST_SKIP() << "the undefined-behaviour sanitizer opens files of its own to check a dynamic type, and "
+                    "fails the check when it cannot";
+#endif
+#endif
+    Open(false, {});
+    std::vector<std::unique_ptr<Client>> idle;
+    idle.reserve(10);
+    for (int i = 0; i < 10; ++i) idle.push_back(std::make_unique<Client>(listener_->Port()));
+    ASSERT_TRUE(Eventually([&] { return roster_->Open() == idle.size(); }));
+    // Their sockets are made before the limit is lowered, since a client's own count against it here.
+    std::vector<std::unique_ptr<Client>> newcomers;
+    newcomers.reserve(3);
+    for (int i = 0; i < 3; ++i) newcomers.push_back(std::make_unique<Client>(listener_->Port(), 0, false));
+
+    const NoFileLeft full;
+    for (const auto& newcomer : newcomers) {
+        ASSERT_TRUE(newcomer->Connect());
+        newcomer->Send(Get("/new"));
+        EXPECT_THAT(newcomer->Receive(100ms), HasSubstr("/new 0"));
+    }
+    // Each took the place of the one idle longest, and of no other.
+    for (size_t i = 0; i < idle.size(); ++i) {
+        EXPECT_TRUE(i < newcomers.size() ? idle[i]->Closed() : idle[i]->Open()) << i;
+    }
 }
 
 TEST_F(Port, OffersOnlySuitesThatAuthenticateWhatTheyEncipher) {
