@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -26,10 +25,6 @@ public:
     Program(const std::string& dataDir, const std::string& settingsFile, size_t mostOpenFiles = 0)
         : ServerProgram(SERVER_PROGRAM, dataDir, "--settings '" + settingsFile + "'", mostOpenFiles) {}
 };
-
-int PortOf(const std::string& address) {
-    return std::atoi(address.c_str() + address.rfind(':') + 1);
-}
 
 class Crowd : public RunningServer {
 protected:
@@ -124,7 +119,7 @@ TEST_F(Crowd, ServesNewcomersAndThePackageWhileDownloadsAndIdleConnectionsFillTh
     ASSERT_TRUE(player.Download("/time.asp"));
     {
         RoughClients crowd(2);
-        const RoughTarget site{PortOf(limited.SiteAddress()), false};
+        const RoughTarget site{limited.SitePort(), false};
         crowd.Add(RoughKind::SlowDownloading, kDownloads, site);
         ASSERT_TRUE(crowd.AwaitSeated(RoughClients::Clock::now() + 5s));
         crowd.Add(RoughKind::Idle, kIdle, site);

@@ -99,10 +99,6 @@ void WritePackage(const std::string& file) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
-int PortOf(const std::string& address) {
-    return std::atoi(address.c_str() + address.rfind(':') + 1);
-}
-
 constexpr std::pair<RoughKind, std::string_view> kKinds[] = {
     {RoughKind::Pipelining, "pipelining"},         {RoughKind::HalfClosing, "half-closing"},
     {RoughKind::Resetting, "resetting"},           {RoughKind::Idle, "idle"},
@@ -121,7 +117,7 @@ bool Load(const std::string& program, const std::string& folder, int seconds) {
     WritePackage(folder + "/game.apk");
     ServerProgram server(program, folder);
     const std::string certificate = folder + "/certificate.pem";
-    const RoughTarget secure{PortOf(server.Address()), true}, plain{PortOf(server.SiteAddress()), false};
+    const RoughTarget secure{server.Port(), true}, plain{server.SitePort(), false};
 
     const Clock::time_point start = Clock::now();
     Players players;

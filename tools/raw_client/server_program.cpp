@@ -1,6 +1,7 @@
 #include "server_program.hpp"
 
 #include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -23,6 +24,11 @@ ServerProgram::ServerProgram(const std::string& program, const std::string& data
     }
     address_ = address;
     siteAddress_ = siteAddress;
+}
+
+int ServerProgram::PortOf(const std::string& address) {
+    // The number after the last colon, which a path may follow.
+    return std::atoi(address.c_str() + address.rfind(':') + 1);
 }
 
 void ServerProgram::Kill() {

@@ -32,9 +32,14 @@ public:
     const std::string& Address() const { return address_; }
     /// The base address of the pages, over plain HTTP.
     const std::string& SiteAddress() const { return siteAddress_; }
+    /// The loopback ports of the two.
+    int Port() const { return PortOf(address_); }
+    int SitePort() const { return PortOf(siteAddress_); }
     pid_t Process() const { return process_; }
 
 private:
+    static int PortOf(const std::string& address);
+
     std::unique_ptr<FILE, int (*)(FILE*)> output_{nullptr, &pclose};
     pid_t process_ = 0;
     std::string address_;

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -345,12 +346,6 @@ TEST_F(Port, MakesRoomForANewConnectionByClosingTheOneIdleLongest) {
 }
 
 TEST_F(Port, MakesRoomForANewcomerWhenNoFileIsLeftToOpen) {
-#if defined(__has_feature)
-#if __has_feature(undefined_behavior_sanitizer)
-    GTEST_SKIP() << "the undefined-behaviour sanitizer opens files of its own to check a dynamic type, and "
-                    "fails the check when it cannot";
-#endif
-#endif
     Open(false, {});
     std::vector<std::unique_ptr<Client>> idle;
     idle.reserve(10);
@@ -361,6 +356,19 @@ TEST_F(Port, MakesRoomForANewcomerWhenNoFileIsLeftToOpen) {
     newcomers.reserve(3);
     for (int i = 0; i < 3; ++i) newcomers.push_back(std::make_unique<Client>(listener_->Port(), 0, false));
 
+    // A request answered first: the undefined-behaviour sanitizer checks a dynamic type the first time
+    // through a pipe of its own, which it could not open later, and would report the check as failed.
+    const auto openFiles = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+    };
+    const auto filesBefore = openFiles();
+    {
+        Client warm(listener_->Port());
+        warm.Send(Get("/warm", "Connection: close\r\n"));
+        EXPECT_THAT(warm.Receive(), HasSubstr("/warm 0"));
+    }
+    // Until the server has closed its end too.
+    ASSERT_TRUE(Eventually([&] { return openFiles() == filesBefore; }));
     const NoFileLeft full;
     for (const auto& newcomer : newcomers) {
         ASSERT_TRUE(newcomer->Connect());

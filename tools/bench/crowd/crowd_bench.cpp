@@ -93,11 +93,6 @@ constexpr double kMostStopSeconds = 1;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-int PortOf(const std::string& address) {
-    const size_t colon = address.rfind(':');
-    return std::atoi(address.c_str() + colon + 1);
-}
-
 /// Seconds for each read, infinite for one that failed.
 struct Reads {
     std::vector<double> seconds;
@@ -226,7 +221,7 @@ bool CrowdRounds(const ServerProgram& server, const std::string& certificate) {
     {
         const Clock::time_point begun = Clock::now();
         RoughClients crowd;
-        const RoughTarget port{PortOf(server.Address()), true};
+        const RoughTarget port{server.Port(), true};
         crowd.Add(RoughKind::Idle, kIdle, port);
         crowd.Add(RoughKind::Handshaking, kSlow / 2, port);
         crowd.Add(RoughKind::Dripping, kSlow - kSlow / 2, port);
@@ -291,7 +286,7 @@ void FastDownload(const ServerProgram& server, const std::string& certificate) {
 /// The server's memory with the slow downloads open, half of them over TLS.
 bool SlowDownloads(const ServerProgram& server) {
     RoughClients downloads(2);
-    const RoughTarget secure{PortOf(server.Address()), true}, plain{PortOf(server.SiteAddress()), false};
+    const RoughTarget secure{server.Port(), true}, plain{server.SitePort(), false};
     const Clock::time_point begun = Clock::now();
     double mostMebibytes = MemoryOf(server.Process(), "VmRSS:");
     while (downloads.Members() < kSlowDownloads && mostMebibytes <= kMostMebibytesLettingIn) {
@@ -331,9 +326,8 @@ bool SlowDownloads(const ServerProgram& server) {
 /// writing side, half of them over TLS.
 bool HalfClosers(const ServerProgram& server) {
     RoughClients closers;
-    closers.Add(RoughKind::HalfClosing, kHalfClosers / 2, {PortOf(server.Address()), true});
-    closers.Add(RoughKind::HalfClosing, kHalfClosers - kHalfClosers / 2,
-                {PortOf(server.SiteAddress()), false});
+    closers.Add(RoughKind::HalfClosing, kHalfClosers / 2, {server.Port(), true});
+    closers.Add(RoughKind::HalfClosing, kHalfClosers - kHalfClosers / 2, {server.SitePort(), false});
     if (!closers.AwaitSeated(Clock::now() + kBatchPatience))
         fmt::print("only {} of {} half-closers shut their side\n", closers.Seated(), kHalfClosers);
     std::this_thread::sleep_for(kHalfCloseSettling);
@@ -364,8 +358,8 @@ Drips Drip(const ServerProgram& server, const std::string& certificate, RoughKin
     const RoughDrip drip{.startBytes = startBytes, .interval = kDripInterval};
     const double processorBefore = ProcessorSeconds(server.Process());
     const Clock::time_point begun = Clock::now();
-    drippers.Add(kind, kDrippers / 2, {PortOf(server.Address()), true}, drip);
-    drippers.Add(kind, kDrippers - kDrippers / 2, {PortOf(server.SiteAddress()), false}, drip);
+    drippers.Add(kind, kDrippers / 2, {server.Port(), true}, drip);
+    drippers.Add(kind, kDrippers - kDrippers / 2, {server.SitePort(), false}, drip);
     std::this_thread::sleep_until(begun + kDripWindow);
     const double processor = ProcessorSeconds(server.Process()) - processorBefore;
     const double seconds = SecondsSince(begun);
@@ -433,7 +427,7 @@ bool Pipeliners(ServerProgram& server, const std::string& certificate) {
     const Reads alone = PlayerReads(server.Address(), certificate, kReadsEachRound);
     PrintRound("alone, before the pipeliners", alone);
     RoughClients pipeliners(kPipelinerThreads);
-    pipeliners.Add(RoughKind::Pipelining, kPipeliners, {PortOf(server.Address()), true});
+    pipeliners.Add(RoughKind::Pipelining, kPipeliners, {server.Port(), true});
     const Clock::time_point begun = Clock::now();
     if (!pipeliners.AwaitSeated(begun + kBatchPatience))
         fmt::print("only {} of {} pipeliners came in\n", pipeliners.Seated(), kPipeliners);
