@@ -65,21 +65,22 @@ bool FramesTheBody(std::string_view name) {
 
 // Readers differ on where a line with a bare CR or LF ends, so none is let through, nor any other control
 // character but a tab. Every CR must be half of a CRLF, so a LF met on its own is a bare one.
-RequestFramer::Scan RequestFramer::ScanLine(std::string_view bytes, std::string_view& line) {
+std::optional<Framing> RequestFramer::NextLine(std::string_view bytes, size_t mostBytes, HttpStatus tooLarge,
+                                               std::string_view& line) {
     for (; at_ < bytes.size(); ++at_) {
         const auto c = static_cast<unsigned char>(bytes[at_]);
         if (c == '\r') {
             // A CR at the very end may yet be followed by its LF: it is looked at again with the next bytes.
-            if (at_ + 1 == bytes.size()) return Scan::More;
-            if (bytes[at_ + 1] != '\n') return Scan::Stray;
+            if (at_ + 1 == bytes.size()) break;
+            if (bytes[at_ + 1] != '\n') return Refuse(HttpStatus::BadRequest);
             line = bytes.substr(lineStart_, at_ - lineStart_);
             at_ += kLineEnd.size();
             lineStart_ = at_;
-            return Scan::Line;
+            return std::nullopt;
         }
-        if (c == '\n' || (c < 0x20 && c != '\t') || c == 0x7f) return Scan::Stray;
+        if (c == '\n' || (c < 0x20 && c != '\t') || c == 0x7f) return Refuse(HttpStatus::BadRequest);
     }
-    return Scan::More;
+    return bytes.size() > mostBytes ? Refuse(tooLarge) : Waiting();
 }
 
 bool RequestFramer::ReadField(std::string_view line, Fields& fields) {
@@ -115,34 +116,34 @@ Framing RequestFramer::Verdict() const {
     return {.length = static_cast<size_t>(end_), .expectsContinue = head_.expectsContinue};
 }
 
+std::optional<Framing> RequestFramer::EndHead(size_t mostBytes) {
+    if (at_ > mostBytes) return Refuse(HttpStatus::HeadTooLarge);
+    // Both at once is how one request is smuggled inside another.
+    if (malformed_ || (head_.lengthSeen && head_.chunked)) return Refuse(HttpStatus::BadRequest);
+    if (head_.chunked) {
+        phase_ = Phase::ChunkLine;
+        return std::nullopt;
+    }
+    if (head_.contentLength > mostBytes - at_) return Refuse(HttpStatus::ContentTooLarge);
+    end_ = at_ + head_.contentLength;
+    phase_ = Phase::Body;
+    return std::nullopt;
+}
+
 Framing RequestFramer::Advance(std::string_view bytes, size_t mostBytes) {
     // Each phase takes what it can of the bytes, then waits, decides, or hands on to the next.
     for (std::string_view line;;) {
         switch (phase_) {
             case Phase::Head: {
-                const Scan scan = ScanLine(bytes, line);
-                if (scan == Scan::Stray) return Refuse(HttpStatus::BadRequest);
-                if (scan == Scan::More) {
-                    return bytes.size() > mostBytes ? Refuse(HttpStatus::HeadTooLarge) : Waiting();
-                }
+                if (const auto verdict = NextLine(bytes, mostBytes, HttpStatus::HeadTooLarge, line))
+                    return *verdict;
                 if (!requestLineRead_) {
                     // The request line says nothing of the body; the library judges it.
                     requestLineRead_ = true;
                 } else if (!line.empty()) {
                     malformed_ |= !ReadField(line, head_);
-                } else {
-                    // The head has come, and `at_` is where the body begins.
-                    if (at_ > mostBytes) return Refuse(HttpStatus::HeadTooLarge);
-                    // Both at once is how one request is smuggled inside another.
-                    if (malformed_ || (head_.lengthSeen && head_.chunked))
-                        return Refuse(HttpStatus::BadRequest);
-                    if (head_.chunked) {
-                        phase_ = Phase::ChunkLine;
-                    } else {
-                        if (head_.contentLength > mostBytes - at_) return Refuse(HttpStatus::ContentTooLarge);
-                        end_ = at_ + head_.contentLength;
-                        phase_ = Phase::Body;
-                    }
+                } else if (const auto refusal = EndHead(mostBytes)) {
+                    return *refusal;
                 }
                 break;
             }
@@ -152,11 +153,8 @@ Framing RequestFramer::Advance(std::string_view bytes, size_t mostBytes) {
                 break;
             // A body in chunks, its trailers included. Chunk lines and trailers follow the head's rules.
             case Phase::ChunkLine: {
-                const Scan scan = ScanLine(bytes, line);
-                if (scan == Scan::Stray) return Refuse(HttpStatus::BadRequest);
-                if (scan == Scan::More) {
-                    return bytes.size() > mostBytes ? Refuse(HttpStatus::ContentTooLarge) : Waiting();
-                }
+                if (const auto verdict = NextLine(bytes, mostBytes, HttpStatus::ContentTooLarge, line))
+                    return *verdict;
                 const std::optional<uint64_t> size = NumberOf(Trimmed(line.substr(0, line.find(';'))), 16);
                 if (!size) return Refuse(HttpStatus::BadRequest);
                 if (*size > mostBytes || at_ + *size > mostBytes) return Refuse(HttpStatus::ContentTooLarge);
@@ -173,11 +171,8 @@ Framing RequestFramer::Advance(std::string_view bytes, size_t mostBytes) {
                 phase_ = Phase::ChunkLine;
                 break;
             case Phase::Trailers: {
-                const Scan scan = ScanLine(bytes, line);
-                if (scan == Scan::Stray) return Refuse(HttpStatus::BadRequest);
-                if (scan == Scan::More) {
-                    return bytes.size() > mostBytes ? Refuse(HttpStatus::ContentTooLarge) : Waiting();
-                }
+                if (const auto verdict = NextLine(bytes, mostBytes, HttpStatus::ContentTooLarge, line))
+                    return *verdict;
                 if (line.empty()) {
                     end_ = at_;
                     phase_ = Phase::Done;

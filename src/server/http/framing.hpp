@@ -49,12 +49,15 @@ private:
         bool chunked = false;
         bool expectsContinue = false;
     };
-    /// What the bytes from `at_` came to: the end of a line, the end of the bytes, or a stray control.
-    enum class Scan : uint8_t { Line, More, Stray };
 
     /// Looks at the bytes from `at_` to the end of the line in hand, which it gives without its CRLF.
-    Scan ScanLine(std::string_view bytes, std::string_view& line);
+    /// While the line has not ended, the verdict: waiting, refused for a stray control, or refused with
+    /// `tooLarge` once the bytes are beyond the allowance.
+    std::optional<Framing> NextLine(std::string_view bytes, size_t mostBytes, HttpStatus tooLarge,
+                                    std::string_view& line);
     static bool ReadField(std::string_view line, Fields& fields);
+    /// Once the head has come, with `at_` where its body begins: how the body is framed, or a refusal.
+    std::optional<Framing> EndHead(size_t mostBytes);
     Framing Refuse(HttpStatus status);
     /// Until the request is whole; once its head has come, it tells whether the head asked to go on.
     Framing Waiting() const;
