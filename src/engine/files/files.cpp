@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,6 +96,25 @@ std::vector<std::string> ListFiles(const std::string& folder) {
 
 std::string ProgramFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+MappedFile::MappedFile(const std::string& path) {
+    const OpenFile file(path, O_RDONLY);
+    struct stat status{};
+    if (fstat(file, &status) != 0) ThrowLastError(path);
+    if (!S_ISREG(status.st_mode)) throw FileError(path, "not a file");
+    size_ = static_cast<size_t>(status.st_size);
+    if (size_ == 0) return;
+    // The mapping outlives the descriptor.
+    address_ = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, file, 0);
+    if (address_ == MAP_FAILED) {
+        address_ = nullptr;
+        ThrowLastError(path);
+    }
+}
+
+MappedFile::~MappedFile() {
+    if (address_) munmap(address_, size_);
 }
 
 }  // namespace lumaloo

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,5 +22,23 @@ void MakeFolder(const std::string& path);
 std::vector<std::string> ListFiles(const std::string& folder);
 /// The folder that holds the running program.
 std::string ProgramFolder();
+
+/// A file's bytes, mapped read-only: they are read from the disk or the system's cache as they are
+/// touched, and a small read costs no call into the system.
+class MappedFile {
+public:
+    /// Throws a FileError when the file cannot be opened or mapped.
+    explicit MappedFile(const std::string& path);
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile();
+
+    /// Good while the mapping lives; none for an empty file.
+    std::span<const std::byte> Bytes() const { return {static_cast<const std::byte*>(address_), size_}; }
+
+private:
+    void* address_ = nullptr;
+    size_t size_ = 0;
+};
 
 }  // namespace lumaloo

@@ -6,6 +6,7 @@
 
 #include "engine/draw/screen.hpp"
 #include "engine/draw/sdl_handles.hpp"
+#include "engine/files/files.hpp"
 #include "engine/files/resources.hpp"
 
 namespace lumaloo {
@@ -79,12 +80,17 @@ uint64_t KeyOf(Font font, char32_t codePoint, int size = 0, int outline = 0) {
 
 class Fonts::Face {
 public:
-    explicit Face(const char* path) {
-        const std::string file = Resources::Instance().Locate(path).value_or(path);
+    // The font library reads a glyph in many small pieces from all over the file. Read through a
+    // file, each piece would be a seek and a read of the system's, and those took most of a glyph's time.
+    explicit Face(const char* path) : file_(Resources::Instance().Locate(path).value_or(path)) {
+        const std::span<const std::byte> bytes = file_.Bytes();
         const std::scoped_lock lock(LibraryMutex());
         TTF_Init();
-        font_ = TTF_OpenFont(file.c_str(), size_);
-        if (!font_) throw FileError(path, TTF_GetError());
+        font_ = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size_);
+        if (!font_) {
+            TTF_Quit();
+            throw FileError(path, TTF_GetError());
+        }
         TTF_SetFontHinting(font_, TTF_HINTING_NONE);
     }
     Face(const Face&) = delete;
@@ -126,6 +132,8 @@ private:
         if (std::exchange(size_, size) != size) TTF_SetFontSize(font_, size);
     }
 
+    /// Read by the font for as long as it is open.
+    MappedFile file_;
     TTF_Font* font_ = nullptr;
     int size_ = kMeasuringSize;
 };

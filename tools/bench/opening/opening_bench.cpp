@@ -1,7 +1,9 @@
 // The worst frame while a page or a level opens. A frame's own work is everything from its start to a
 // finished draw list: input, hooks, routines, destruction, a due save, laying the scene flat and
 // building the list. The device's drawing is left out, and so is the wait for the embedded server,
-// which a real frame would not wait for.
+// which a real frame would not wait for. Every frame is drawn from the game's start, the login's too,
+// as the window draws them, so that the first page opened does not pay for what the login screen and
+// the map have drawn before it: opening the fonts, the glyph atlas and the map's own glyphs.
 
 #include <algorithm>
 #include <chrono>
@@ -129,8 +131,8 @@ int Run() {
     int errors = 0;
     {
         Driver driver({.world = {.dataDir = folder, .seed = 1}}, [] { Log::Instance().enabled = false; });
-        driver.Run("login");
         FrameTimer timer;
+        driver.Run("login");
         for (const std::string& page : PageNames()) {
             const bool overLevel = std::ranges::find(kLevelPages, page) != std::end(kLevelPages);
             if (overLevel) driver.Run("level 6");
