@@ -6,6 +6,7 @@
 #include "server/books/calendar.hpp"
 #include "server/config/config.hpp"
 #include "server/http/certificate.hpp"
+#include "server/http/file_reserve.hpp"
 #include "server/http/listener.hpp"
 #include "server/http/open_files.hpp"
 #include "server/http/roster.hpp"
@@ -50,8 +51,10 @@ struct Server::Parts {
           config(ReadConfig(options.settingsFiles)),
           folder(options.dataDir),
           roster(MostConnections(config, options)),
-          secure(options.listen, roster),
-          plain(options.siteListen, roster),
+          // One for each port.
+          files(2),
+          secure(options.listen, roster, files),
+          plain(options.siteListen, roster, files),
           certificate(folder, PublicHost(config, secure)),
           addresses{Origin("https", config, secure), Origin("http", config, plain)},
           baseAddress(addresses.secure + std::string(Api::kRoot)),
@@ -75,6 +78,7 @@ struct Server::Parts {
     const Config config;
     const DataFolder folder;
     ConnectionRoster roster;
+    FileReserve files;
     Listener secure;
     Listener plain;
     const Certificate certificate;

@@ -33,9 +33,9 @@ void Connection::FreeTls::operator()(ssl_st* tls) const {
 }
 
 Connection::~Connection() {
-    services_.roster.Leave(place_);
+    const bool owed = services_.roster.Leave(place_);
     tls_.reset();
-    close(socket_);
+    services_.files.Close(socket_, owed);
     // What a failed call of this connection left must not be read as another's.
     ERR_clear_error();
 }

@@ -10,6 +10,7 @@
 
 #include "server/http/event_loop.hpp"
 #include "server/http/file_body.hpp"
+#include "server/http/file_reserve.hpp"
 #include "server/http/framing.hpp"
 #include "server/http/limits.hpp"
 #include "server/http/message.hpp"
@@ -35,6 +36,8 @@ protected:
 /// What every connection of a port shares. It outlives them all.
 struct ConnectionServices {
     ConnectionRoster& roster;
+    /// Through which every socket closes.
+    FileReserve& files;
     EventLoop& loop;
     ConnectionOwner& owner;
     const Exchange& exchange;

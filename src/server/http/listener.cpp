@@ -9,7 +9,6 @@
 #include <unordered_map>
 
 #include <netdb.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -36,21 +35,24 @@ std::chrono::milliseconds SweepInterval(const ConnectionLimits& limits) {
 }  // namespace
 
 /// The listening socket, the loop that waits on it and on every connection, and the connections.
-struct Listener::Loop final : private Watcher, private ConnectionOwner {
-    Loop(ConnectionRoster& roster, ConnectionLimits limits, size_t mostThreads)
+struct Listener::Loop final : private Watcher, private ConnectionOwner, private FileReserve::Waiter {
+    Loop(ConnectionRoster& roster, FileReserve& files, ConnectionLimits limits, size_t mostThreads)
         : roster(roster),
+          files(files),
           limits(limits),
           interval(SweepInterval(limits)),
           loop(mostThreads, interval, [this] {
               this->roster.Sweep(interval);
-              // Files may have been closed that are not this port's connections.
-              MakeUseOfRoom();
+              // Files may have been closed that are not connections, and the connections may all have
+              // been busy when a newcomer came.
+              this->files.TopUp();
+              OnReserveBack();
           }) {}
 
     ~Loop() {
         Stop();
+        files.Forget(*this);
         if (listening >= 0) close(listening);
-        if (spare >= 0) close(spare);
     }
 
     /// Returns the port that was taken, or -1.
@@ -77,7 +79,7 @@ struct Listener::Loop final : private Watcher, private ConnectionOwner {
     void Start(ssl_ctx_st* tls, HttpHandler handler) {
         exchange.emplace(std::move(handler), limits.requestBytes,
                          std::chrono::duration_cast<std::chrono::seconds>(limits.idle));
-        services.emplace(ConnectionServices{roster, loop, *this, *exchange, tls, limits});
+        services.emplace(ConnectionServices{roster, files, loop, *this, *exchange, tls, limits});
         loop.Watch(listening, *this, EventLoop::Readiness::Readable);
         loop.Start();
     }
@@ -98,61 +100,61 @@ struct Listener::Loop final : private Watcher, private ConnectionOwner {
     }
 
     /// A newcomer's socket, -1, or kAwaitingRoom. With no file left to open, the newcomer is treated as one
-    /// at the cap: it takes the place of the spare descriptor, and the connection idle longest is closed to
-    /// make up for it. The spare is taken back once that connection has let go of its socket, and until then
-    /// no other connection is closed for want of a file: each newcomer costs one.
+    /// at the cap: it takes the number of a descriptor of the reserve, and the connection idle longest is
+    /// closed to give one back. Until one is back, the port takes no newcomer and closes no other
+    /// connection for want of a file: each newcomer costs one.
     int Accept() {
-        TakeSpare();
         int socket = accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket >= 0) return socket;
-        if (errno != EMFILE && errno != ENFILE) {
-            if (errno != EAGAIN && errno != EINTR && errno != ECONNABORTED)
-                std::this_thread::sleep_for(kAcceptRetryDelay);
-            return -1;
+        if (!OutOfFiles()) return AcceptFailed();
+        if (files.GiveUp()) {
+            socket = accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (socket >= 0) {
+                if (CloseOneForFile()) return socket;
+                // Every connection is being answered: the newcomer is told at once rather than kept waiting.
+                files.Close(socket);
+                return -1;
+            }
+            // The number given up is free for whatever opens a file next, and the next sweep takes it back.
+            if (!OutOfFiles()) return AcceptFailed();
+            // Another open took it first: it is paid for like a newcomer.
         }
-        const int given = spare.exchange(-1);
-        if (given < 0) {
-            // The port is watched again when a connection closes, or at the next tick, unless the spare
-            // has come back meanwhile.
-            awaitingRoom = true;
-            return spare >= 0 && awaitingRoom.exchange(false) ? -1 : kAwaitingRoom;
-        }
-        close(given);
-        socket = accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (socket >= 0 && !roster.MakeRoom()) {
-            // Every connection is being answered: the newcomer is told at once rather than kept waiting.
-            close(socket);
-            socket = -1;
-        }
-        return socket;
+        CloseOneForFile();
+        // Watched again once the reserve is back, or at the next sweep.
+        awaitingRoom = true;
+        if (files.Await(*this) || !awaitingRoom.exchange(false)) return kAwaitingRoom;
+        return -1;
     }
 
-    /// Unless it is held already.
-    void TakeSpare() {
-        if (spare >= 0) return;
-        const int taken = eventfd(0, EFD_CLOEXEC);
-        int none = -1;
-        if (taken >= 0 && !spare.compare_exchange_strong(none, taken)) close(taken);
+    static bool OutOfFiles() { return errno == EMFILE || errno == ENFILE; }
+
+    /// After a failure that is not for want of a file.
+    static int AcceptFailed() {
+        if (errno != EAGAIN && errno != EINTR && errno != ECONNABORTED)
+            std::this_thread::sleep_for(kAcceptRetryDelay);
+        return -1;
     }
 
-    /// A file may have been closed: the spare is taken back first, and then the port watched again if it
-    /// waits for room.
-    void MakeUseOfRoom() {
-        TakeSpare();
+    /// Unless the connections closed for the reserve already are enough to make it whole. False when one
+    /// was wanted, and every connection is being answered.
+    bool CloseOneForFile() {
+        if (!files.Owe() || roster.MakeRoomForFile()) return true;
+        files.Forgive();
+        return false;
+    }
+
+    /// The port is watched again if it was waiting for room.
+    void OnReserveBack() override {
         if (awaitingRoom.exchange(false)) loop.Watch(listening, *this, EventLoop::Readiness::Readable);
     }
 
     void Release(Connection& connection) override {
-        {
-            std::unique_ptr<Connection> released;
-            const std::lock_guard lock(mutex);
-            const auto found = connections.find(&connection);
-            if (found == connections.end()) return;
-            released = std::move(found->second);
-            connections.erase(found);
-        }
-        // Its socket is closed now.
-        MakeUseOfRoom();
+        std::unique_ptr<Connection> released;
+        const std::lock_guard lock(mutex);
+        const auto found = connections.find(&connection);
+        if (found == connections.end()) return;
+        released = std::move(found->second);
+        connections.erase(found);
     }
 
     /// The threads end first, each once it has done what it was doing, an answer included. Then every
@@ -164,11 +166,10 @@ struct Listener::Loop final : private Watcher, private ConnectionOwner {
     }
 
     ConnectionRoster& roster;
+    FileReserve& files;
     const ConnectionLimits limits;
     const std::chrono::milliseconds interval;
     int listening = -1;
-    /// A descriptor held in reserve, given up for a newcomer when no file is left to open, or -1.
-    std::atomic<int> spare = eventfd(0, EFD_CLOEXEC);
     /// The port is not watched until there is room again.
     std::atomic<bool> awaitingRoom = false;
     EventLoop loop;
@@ -178,8 +179,8 @@ struct Listener::Loop final : private Watcher, private ConnectionOwner {
     std::unordered_map<Connection*, std::unique_ptr<Connection>> connections;
 };
 
-Listener::Listener(const std::string& address, ConnectionRoster& roster, ConnectionLimits limits,
-                   size_t mostThreads) {
+Listener::Listener(const std::string& address, ConnectionRoster& roster, FileReserve& files,
+                   ConnectionLimits limits, size_t mostThreads) {
     const size_t colon = address.rfind(':');
     const char* end = address.data() + address.size();
     uint16_t port = 0;
@@ -189,7 +190,7 @@ Listener::Listener(const std::string& address, ConnectionRoster& roster, Connect
     }
     host_ = address.substr(0, colon);
     if (host_.starts_with('[') && host_.ends_with(']')) host_ = host_.substr(1, host_.size() - 2);
-    loop_ = std::make_unique<Loop>(roster, limits, mostThreads);
+    loop_ = std::make_unique<Loop>(roster, files, limits, mostThreads);
     port_ = loop_->Bind(host_, port);
     if (port_ <= 0) throw std::runtime_error("cannot listen on " + address);
 }

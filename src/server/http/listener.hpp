@@ -11,6 +11,7 @@ struct ssl_ctx_st;
 namespace lumaloo::server {
 
 class ConnectionRoster;
+class FileReserve;
 
 /// One port that speaks HTTP. It rests on a single thread, which waits on every connection at once, and
 /// starts more only as the answers to requests overlap.
@@ -22,9 +23,10 @@ public:
     static constexpr size_t kMostThreads = 64;
 
     /// Takes the port of "HOST:PORT", or throws a std::runtime_error. Its connections count on the
-    /// roster, which must outlive it.
-    Listener(const std::string& address, ConnectionRoster& roster, ConnectionLimits limits = {},
-             size_t mostThreads = kMostThreads);
+    /// roster, and their sockets close through the reserve, which hold one descriptor for each port and
+    /// must outlive it.
+    Listener(const std::string& address, ConnectionRoster& roster, FileReserve& files,
+             ConnectionLimits limits = {}, size_t mostThreads = kMostThreads);
     ~Listener();
 
     const std::string& Host() const { return host_; }

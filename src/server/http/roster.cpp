@@ -1,6 +1,7 @@
 #include "server/http/roster.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include <sys/socket.h>
 
@@ -14,27 +15,30 @@ size_t ConnectionRoster::Open() const {
 bool ConnectionRoster::Admit(Place& place, int socket) {
     Touch(place);
     const std::lock_guard lock(mutex_);
-    if (order_.size() >= most_ && !CloseIdlest()) return false;
+    if (order_.size() >= most_ && CloseIdlest() == nullptr) return false;
     place.at_ = order_.insert(order_.end(), {&place, socket});
     return true;
 }
 
-bool ConnectionRoster::MakeRoom() {
+bool ConnectionRoster::MakeRoomForFile() {
     const std::lock_guard lock(mutex_);
-    return CloseIdlest();
+    Place* closed = CloseIdlest();
+    if (closed) closed->closedForFile_ = true;
+    return closed != nullptr;
 }
 
-bool ConnectionRoster::CloseIdlest() {
+ConnectionRoster::Place* ConnectionRoster::CloseIdlest() {
     const auto idlest = std::ranges::min_element(order_, [](const Entry& a, const Entry& b) {
         // One that is busy is never the idlest.
         return std::pair(a.place->busy_.load(), a.place->moved_.load()) <
                std::pair(b.place->busy_.load(), b.place->moved_.load());
     });
-    if (idlest == order_.end() || idlest->place->busy_) return false;
-    idlest->place->at_.reset();
+    if (idlest == order_.end() || idlest->place->busy_) return nullptr;
+    Place* closed = idlest->place;
+    closed->at_.reset();
     shutdown(idlest->socket, SHUT_RDWR);
     order_.erase(idlest);
-    return true;
+    return closed;
 }
 
 void ConnectionRoster::Touch(Place& place) {
@@ -46,10 +50,11 @@ void ConnectionRoster::SetBusy(Place& place, bool busy) {
     Touch(place);
 }
 
-void ConnectionRoster::Leave(Place& place) {
+bool ConnectionRoster::Leave(Place& place) {
     const std::lock_guard lock(mutex_);
     if (place.at_) order_.erase(*place.at_);
     place.at_.reset();
+    return std::exchange(place.closedForFile_, false);
 }
 
 void ConnectionRoster::Sweep(Clock::duration interval) {

@@ -39,6 +39,7 @@ public:
 
         /// Under the roster's lock.
         std::optional<Order::iterator> at_;
+        bool closedForFile_ = false;
         std::atomic<bool> busy_ = false;
         std::atomic<Clock::rep> moved_ = 0;
         std::atomic<Clock::rep> deadline_ = kNone;
@@ -55,15 +56,16 @@ public:
     /// which a connection takes to leave before it closes the socket, and its own thread then finds the
     /// socket shut, and closes.
     bool Admit(Place& place, int socket);
-    /// Closes the connection idle longest, as for a newcomer at the most, when room is wanted for
-    /// another reason, such as a file to open. False when every one is busy being answered.
-    bool MakeRoom();
+    /// Closes the connection idle longest, as for a newcomer at the most, when a file is wanted: its
+    /// descriptor is owed to whatever waits for one. False when every one is busy being answered.
+    bool MakeRoomForFile();
     /// The connection moved a byte.
     static void Touch(Place& place);
     /// While the server works on its answer, a connection is not dropped.
     static void SetBusy(Place& place, bool busy);
     /// Every connection that was admitted leaves once, however it ends; leaving again does nothing.
-    void Leave(Place& place);
+    /// Returns whether it was closed to make room for a file, so that its descriptor is owed.
+    bool Leave(Place& place);
     /// Closes every connection whose deadline has passed, unless a sweep did so within the interval.
     void Sweep(Clock::duration interval);
 
@@ -73,8 +75,8 @@ private:
         int socket;
     };
 
-    /// Under the lock.
-    bool CloseIdlest();
+    /// Under the lock. Returns the place of the one closed.
+    Place* CloseIdlest();
 
     const size_t most_;
     mutable std::mutex mutex_;

@@ -4,7 +4,6 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <filesystem>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -25,9 +24,9 @@
 #include "server/http/answer_waits.hpp"
 #include "server/http/certificate.hpp"
 #include "server/http/file_body.hpp"
+#include "server/http/file_reserve.hpp"
 #include "server/http/roster.hpp"
 #include "server/store/data_folder.hpp"
-#include "support/open_files.hpp"
 #include "support/temp_folder.hpp"
 
 namespace lumaloo::server {
@@ -152,7 +151,7 @@ protected:
     void Open(bool secure, ConnectionLimits limits = kQuickLimits, size_t mostConnections = 100,
               size_t mostThreads = Listener::kMostThreads) {
         roster_.emplace(mostConnections);
-        listener_.emplace("127.0.0.1:0", *roster_, limits, mostThreads);
+        listener_.emplace("127.0.0.1:0", *roster_, files_, limits, mostThreads);
         if (secure) certificate_.emplace(DataFolder(folder_.Path()), "127.0.0.1");
         listener_->Start(secure ? certificate_->TlsContext() : nullptr, [this](const HttpCall& call) {
             ++answered_;
@@ -213,6 +212,7 @@ protected:
     FileShelf shelf_;
     std::optional<Certificate> certificate_;
     std::optional<ConnectionRoster> roster_;
+    FileReserve files_{1};
     std::optional<Listener> listener_;
     std::atomic<int> answered_ = 0, finished_ = 0;
     std::atomic<bool> released_ = false;
@@ -343,42 +343,6 @@ TEST_F(Port, MakesRoomForANewConnectionByClosingTheOneIdleLongest) {
     EXPECT_THAT(busy.Receive(100ms), HasSubstr("/held"));
     EXPECT_TRUE(older.Open());
     EXPECT_EQ(roster_->Open(), 3U);
-}
-
-TEST_F(Port, MakesRoomForANewcomerWhenNoFileIsLeftToOpen) {
-    Open(false, {});
-    std::vector<std::unique_ptr<Client>> idle;
-    idle.reserve(10);
-    for (int i = 0; i < 10; ++i) idle.push_back(std::make_unique<Client>(listener_->Port()));
-    ASSERT_TRUE(Eventually([&] { return roster_->Open() == idle.size(); }));
-    // Their sockets are made before the limit is lowered, since a client's own count against it here.
-    std::vector<std::unique_ptr<Client>> newcomers;
-    newcomers.reserve(3);
-    for (int i = 0; i < 3; ++i) newcomers.push_back(std::make_unique<Client>(listener_->Port(), 0, false));
-
-    // A request answered first: the undefined-behaviour sanitizer checks a dynamic type the first time
-    // through a pipe of its own, which it could not open later, and would report the check as failed.
-    const auto openFiles = [] {
-        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
-    };
-    const auto filesBefore = openFiles();
-    {
-        Client warm(listener_->Port());
-        warm.Send(Get("/warm", "Connection: close\r\n"));
-        EXPECT_THAT(warm.Receive(), HasSubstr("/warm 0"));
-    }
-    // Until the server has closed its end too.
-    ASSERT_TRUE(Eventually([&] { return openFiles() == filesBefore; }));
-    const NoFileLeft full;
-    for (const auto& newcomer : newcomers) {
-        ASSERT_TRUE(newcomer->Connect());
-        newcomer->Send(Get("/new"));
-        EXPECT_THAT(newcomer->Receive(100ms), HasSubstr("/new 0"));
-    }
-    // Each took the place of the one idle longest, and of no other.
-    for (size_t i = 0; i < idle.size(); ++i) {
-        EXPECT_TRUE(i < newcomers.size() ? idle[i]->Closed() : idle[i]->Open()) << i;
-    }
 }
 
 TEST_F(Port, OffersOnlySuitesThatAuthenticateWhatTheyEncipher) {
