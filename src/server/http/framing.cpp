@@ -65,14 +65,20 @@ bool FramesTheBody(std::string_view name) {
 
 // Readers differ on where a line with a bare CR or LF ends, so none is let through, nor any other control
 // character but a tab. Every CR must be half of a CRLF, so a LF met on its own is a bare one.
+//
+// Every byte up to the line's end is the request's own, so the allowance is judged by where the line has
+// got to: never by the bytes in hand, which may hold the next request, and never by a byte beyond the
+// allowance. The verdict is then the same wherever the bytes are split.
 std::optional<Framing> RequestFramer::NextLine(std::string_view bytes, size_t mostBytes, HttpStatus tooLarge,
                                                std::string_view& line) {
     for (; at_ < bytes.size(); ++at_) {
+        if (at_ >= mostBytes) return Refuse(tooLarge);
         const auto c = static_cast<unsigned char>(bytes[at_]);
         if (c == '\r') {
             // A CR at the very end may yet be followed by its LF: it is looked at again with the next bytes.
             if (at_ + 1 == bytes.size()) break;
             if (bytes[at_ + 1] != '\n') return Refuse(HttpStatus::BadRequest);
+            if (at_ + kLineEnd.size() > mostBytes) return Refuse(tooLarge);
             line = bytes.substr(lineStart_, at_ - lineStart_);
             at_ += kLineEnd.size();
             lineStart_ = at_;
@@ -80,7 +86,7 @@ std::optional<Framing> RequestFramer::NextLine(std::string_view bytes, size_t mo
         }
         if (c == '\n' || (c < 0x20 && c != '\t') || c == 0x7f) return Refuse(HttpStatus::BadRequest);
     }
-    return bytes.size() > mostBytes ? Refuse(tooLarge) : Waiting();
+    return Waiting();
 }
 
 bool RequestFramer::ReadField(std::string_view line, Fields& fields) {
@@ -117,7 +123,6 @@ Framing RequestFramer::Verdict() const {
 }
 
 std::optional<Framing> RequestFramer::EndHead(size_t mostBytes) {
-    if (at_ > mostBytes) return Refuse(HttpStatus::HeadTooLarge);
     // Both at once is how one request is smuggled inside another.
     if (malformed_ || (head_.lengthSeen && head_.chunked)) return Refuse(HttpStatus::BadRequest);
     if (head_.chunked) {
@@ -157,15 +162,17 @@ Framing RequestFramer::Advance(std::string_view bytes, size_t mostBytes) {
                     return *verdict;
                 const std::optional<uint64_t> size = NumberOf(Trimmed(line.substr(0, line.find(';'))), 16);
                 if (!size) return Refuse(HttpStatus::BadRequest);
-                if (*size > mostBytes || at_ + *size > mostBytes) return Refuse(HttpStatus::ContentTooLarge);
+                // The data and the CRLF after it; the lines after the last chunk are judged as they come.
+                if (const size_t room = mostBytes - at_;
+                    *size > 0 && (*size > room || room - *size < kLineEnd.size())) {
+                    return Refuse(HttpStatus::ContentTooLarge);
+                }
                 end_ = at_ + *size;
                 phase_ = *size == 0 ? Phase::Trailers : Phase::ChunkData;
                 break;
             }
             case Phase::ChunkData:
-                if (bytes.size() < end_ + kLineEnd.size()) {
-                    return bytes.size() > mostBytes ? Refuse(HttpStatus::ContentTooLarge) : Waiting();
-                }
+                if (bytes.size() < end_ + kLineEnd.size()) return Waiting();
                 if (bytes.substr(end_, kLineEnd.size()) != kLineEnd) return Refuse(HttpStatus::BadRequest);
                 at_ = lineStart_ = end_ + kLineEnd.size();
                 phase_ = Phase::ChunkLine;

@@ -29,7 +29,8 @@ struct Framing {
 /// Frames one request as its bytes arrive, and keeps how far it has read them: each byte is looked at a
 /// bounded number of times, however many pieces the request comes in and however long it is. A body is
 /// framed by Content-Length or by chunks; a request with neither has none. Lines end in CRLF alone.
-/// Whatever the pieces, the verdict is the one that the bytes would have had all at once.
+/// Whatever the pieces, the verdict is the one that the bytes would have had all at once, and whatever
+/// follows the request, the same: the allowance counts the request's own bytes, its trailers included.
 class RequestFramer {
 public:
     /// `bytes` are the request's from its first, as many as have come: those of the call before and more.
@@ -52,7 +53,7 @@ private:
 
     /// Looks at the bytes from `at_` to the end of the line in hand, which it gives without its CRLF.
     /// While the line has not ended, the verdict: waiting, refused for a stray control, or refused with
-    /// `tooLarge` once the bytes are beyond the allowance.
+    /// `tooLarge` once the line, its CRLF included, reaches beyond the allowance.
     std::optional<Framing> NextLine(std::string_view bytes, size_t mostBytes, HttpStatus tooLarge,
                                     std::string_view& line);
     static bool ReadField(std::string_view line, Fields& fields);

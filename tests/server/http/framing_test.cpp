@@ -1,5 +1,6 @@
 #include "server/http/framing.hpp"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace lumaloo::server {
@@ -69,6 +70,9 @@ const Refused kRefused[] = {
     {"POST / HTTP/1.1\r\nContent-Length: 80\r\n\r\n", HttpStatus::ContentTooLarge},
     {"POST / HTTP/1.1\r\nContent-Length: 99999999999999999999999\r\n\r\n", HttpStatus::BadRequest},
     {kLongChunk, HttpStatus::ContentTooLarge},
+    // The chunk's data ends at the allowance, and the CRLF after it beyond.
+    {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n31\r\n" + std::string(49, 'c') + "\r\n0\r\n\r\n",
+     HttpStatus::ContentTooLarge},
 };
 
 TEST(Framing, FindsWhereEachRequestEndsOrThatItHasNotYet) {
@@ -111,6 +115,61 @@ TEST(Framing, GivesTheSameVerdictHoweverTheBytesArrive) {
         EXPECT_EQ(InPieces(bytes, eachByte), whole) << "a byte at a time: " << bytes;
         for (size_t split = 0; split <= bytes.size(); ++split)
             EXPECT_EQ(InPieces(bytes, {split, bytes.size()}), whole) << "split at " << split << ": " << bytes;
+    }
+}
+
+/// A request of each shape, made exactly `length` bytes long by its padding, and then another.
+std::vector<std::pair<std::string, HttpStatus>> AroundTheAllowance(size_t length) {
+    using Make = std::string (*)(size_t);
+    const std::pair<Make, HttpStatus> shapes[] = {
+        {[](size_t pad) { return "GET / HTTP/1.1\r\nX: " + std::string(pad, 'x') + "\r\n\r\n"; },
+         HttpStatus::HeadTooLarge},
+        {[](size_t pad) {
+             return "POST / HTTP/1.1\r\nContent-Length: " + std::to_string(pad) + "\r\n\r\n" +
+                    std::string(pad, 'b');
+         },
+         HttpStatus::ContentTooLarge},
+        {[](size_t pad) {
+             return "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + fmt::format("{:x}", pad) +
+                    "\r\n" + std::string(pad, 'c') + "\r\n0\r\n\r\n";
+         },
+         HttpStatus::ContentTooLarge},
+        // The last chunk's line ends within the allowance in some, and the trailers run past it.
+        {[](size_t pad) {
+             return "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1\r\nc\r\n0\r\nX-T: " +
+                    std::string(pad, 't') + "\r\n\r\n";
+         },
+         HttpStatus::ContentTooLarge},
+    };
+    std::vector<std::pair<std::string, HttpStatus>> requests;
+    for (const auto& [make, tooLarge] : shapes) {
+        // The padding's length may lengthen the number that tells it.
+        std::string request = make(0);
+        for (size_t pad = 0, tries = 0; request.size() != length && tries < 4; ++tries) {
+            pad = pad + length - request.size();
+            request = make(pad);
+        }
+        requests.emplace_back(request, tooLarge);
+    }
+    return requests;
+}
+
+TEST(Framing, JudgesTheAllowanceByTheRequestsOwnBytesWhereverTheySplit) {
+    const std::string next = "GET /next HTTP/1.1\r\n\r\n";
+    for (size_t length = kMostBytes - 3; length <= kMostBytes + 3; ++length) {
+        for (const auto& [request, tooLarge] : AroundTheAllowance(length)) {
+            ASSERT_EQ(request.size(), length) << request;
+            const std::string bytes = request + next;
+            const Framing whole = FrameRequest(bytes, kMostBytes);
+            if (request.size() <= kMostBytes) {
+                EXPECT_EQ(whole, Framing{.length = request.size()}) << request;
+            } else {
+                EXPECT_EQ(whole, Framing{.refusal = tooLarge}) << request;
+            }
+            for (size_t split = 0; split <= bytes.size(); ++split)
+                EXPECT_EQ(InPieces(bytes, {split, bytes.size()}), whole)
+                    << "split at " << split << ": " << request;
+        }
     }
 }
 
