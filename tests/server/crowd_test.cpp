@@ -6,6 +6,7 @@
 #include "rough_clients.hpp"
 #include "running_server.hpp"
 #include "server_program.hpp"
+#include "silent_connections.hpp"
 #include "support/open_files.hpp"
 
 namespace lumaloo::server {
@@ -22,9 +23,18 @@ constexpr const char* kNoPauses =
 /// lumaloo-server with the given settings, running until it is killed.
 class Program : public ServerProgram {
 public:
-    Program(const std::string& dataDir, const std::string& settingsFile, size_t mostOpenFiles = 0)
-        : ServerProgram(SERVER_PROGRAM, dataDir, "--settings '" + settingsFile + "'", mostOpenFiles) {}
+    Program(const std::string& dataDir, const std::string& settingsFile, size_t mostOpenFiles = 0,
+            const std::string& environment = "")
+        : ServerProgram(SERVER_PROGRAM, dataDir, "--settings '" + settingsFile + "'", mostOpenFiles,
+                        environment) {}
 };
+
+/// For a server that is to run out of files. With no file left, the undefined-behaviour sanitizer cannot
+/// check a dynamic type that has fallen out of its small cache, since it reads the object through a pipe
+/// of its own, and it would report the check as failed. Only that check is left out, and only there.
+std::string StarvingEnvironment(const TempFolder& folder) {
+    return "UBSAN_OPTIONS='suppressions=" + folder.Write("starving.supp", "vptr:*\n") + "'";
+}
 
 class Crowd : public RunningServer {
 protected:
@@ -138,6 +148,45 @@ TEST_F(Crowd, ServesNewcomersAndThePackageWhileDownloadsAndIdleConnectionsFillTh
     for (int waited = 0; DescriptorsOn(package, limited.Process()) > 0 && waited < 2000; ++waited)
         std::this_thread::sleep_for(1ms);
     EXPECT_EQ(DescriptorsOn(package, limited.Process()), 0);
+}
+
+TEST_F(Crowd, ServesEachNewcomerAtTheCostOfOneIdleConnectionWhenNoFileIsLeft) {
+    constexpr size_t kSilent = 1000, kFilesLeft = 60, kNewcomers = 5;
+    const std::string settings = Options().settingsFiles.back();
+    server_.reset();
+    const Program starved(folder_.Path(), settings, 0, StarvingEnvironment(folder_));
+    const std::string addresses[] = {starved.SiteAddress(), starved.Address()};
+    for (const std::string& address : addresses)
+        ASSERT_TRUE(RawClient(address, certificate_).Download("/time.asp"));
+    ASSERT_TRUE(starved.LeaveFiles(kFilesLeft));
+
+    // Every newcomer stays, so that the next one finds no file either.
+    std::vector<RawClient> newcomers;
+    newcomers.reserve(4 * kNewcomers);
+    const auto welcome = [&](const std::string& when) {
+        for (const std::string& address : addresses) {
+            for (size_t i = 0; i < kNewcomers; ++i) {
+                RawClient& newcomer = newcomers.emplace_back(address, certificate_);
+                newcomer.SetPatience(2s);
+                EXPECT_THAT(newcomer.Download("/time.asp"), Optional(HasSubstr("unix=")))
+                    << when << ", " << address << ", newcomer " << i;
+            }
+        }
+    };
+    // Behind a thousand that came just before and wait to be taken, each of them for one idle connection.
+    SilentConnections silent(starved.SitePort(), kSilent);
+    ASSERT_EQ(silent.Size(), kSilent) << "the test may open too few files";
+    welcome("behind a thousand");
+    const size_t closed = silent.ClosedOnceSettled(kSilent - kFilesLeft);
+    ASSERT_GE(closed, kSilent - kFilesLeft);
+
+    // Then, with the files held by idle connections, each newcomer closes the one idle longest, and no other.
+    welcome("among the idle");
+    const size_t wanted = closed + std::size(addresses) * kNewcomers;
+    for (int waited = 0; silent.Closed() < wanted && waited < 2000; ++waited)
+        std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(silent.Closed(), wanted);
 }
 
 }  // namespace

@@ -2,20 +2,24 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 namespace lumaloo {
 
 ServerProgram::ServerProgram(const std::string& program, const std::string& dataDir,
-                             const std::string& options, size_t mostOpenFiles) {
-    // The shell tells its own process number, which the server then takes over. Its ulimit sets the
-    // hard limit with the soft one.
+                             const std::string& options, size_t mostOpenFiles,
+                             const std::string& environment) {
+    // The shell tells its own process number, which the server then takes over, through env when it has
+    // an environment of its own. The shell's ulimit sets the hard limit with the soft one.
     const std::string limit = mostOpenFiles > 0 ? "ulimit -n " + std::to_string(mostOpenFiles) + " && " : "";
-    const std::string command = limit + "echo $$; exec '" + program + "' --listen 127.0.0.1:0 --data-dir '" +
-                                dataDir + "' " + options;
+    const std::string command = limit + "echo $$; exec " +
+                                (environment.empty() ? "" : "env " + environment + " ") + "'" + program +
+                                "' --listen 127.0.0.1:0 --data-dir '" + dataDir + "' " + options;
     output_.reset(popen(command.c_str(), "r"));
     char address[256] = "", siteAddress[256] = "";
     if (!output_ || std::fscanf(output_.get(), "%d Serving the API at %255s Serving the pages at %255s",
@@ -29,6 +33,19 @@ ServerProgram::ServerProgram(const std::string& program, const std::string& data
 int ServerProgram::PortOf(const std::string& address) {
     // The number after the last colon, which a path may follow.
     return std::atoi(address.c_str() + address.rfind(':') + 1);
+}
+
+size_t ServerProgram::OpenFiles() const {
+    std::error_code error;
+    const std::filesystem::directory_iterator files("/proc/" + std::to_string(process_) + "/fd", error);
+    return static_cast<size_t>(std::distance(files, {}));
+}
+
+bool ServerProgram::LeaveFiles(size_t more) const {
+    rlimit limit{};
+    if (prlimit(process_, RLIMIT_NOFILE, nullptr, &limit) != 0) return false;
+    limit.rlim_cur = OpenFiles() + more;
+    return prlimit(process_, RLIMIT_NOFILE, &limit, nullptr) == 0;
 }
 
 void ServerProgram::Kill() {

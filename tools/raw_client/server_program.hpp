@@ -13,11 +13,12 @@ namespace lumaloo {
 /// lumaloo-server as a program of its own, on a free loopback port, until it is stopped, killed or dropped.
 class ServerProgram {
 public:
-    /// The extra options are written as on a command line. Unless `mostOpenFiles` is 0, the server may
-    /// open no more files than that, as under a system's hard limit. Throws a std::runtime_error when
-    /// the server does not start.
+    /// The extra options are written as on a command line, and so is `environment`, as NAME=VALUE words
+    /// that the server is started with. Unless `mostOpenFiles` is 0, the server may open no more files
+    /// than that, as under a system's hard limit. Throws a std::runtime_error when the server does not
+    /// start.
     ServerProgram(const std::string& program, const std::string& dataDir, const std::string& options = "",
-                  size_t mostOpenFiles = 0);
+                  size_t mostOpenFiles = 0, const std::string& environment = "");
     ~ServerProgram() { Kill(); }
 
     ServerProgram(const ServerProgram&) = delete;
@@ -36,6 +37,11 @@ public:
     int Port() const { return PortOf(address_); }
     int SitePort() const { return PortOf(siteAddress_); }
     pid_t Process() const { return process_; }
+    /// The descriptors that the server holds open.
+    size_t OpenFiles() const;
+    /// Lets the server open no more files than it holds now and `more`, as though the system had run out:
+    /// false if that could not be set.
+    bool LeaveFiles(size_t more) const;
 
 private:
     static int PortOf(const std::string& address);

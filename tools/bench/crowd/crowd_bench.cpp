@@ -2,8 +2,8 @@
 // give it nothing to do, beside the same reads with the port to itself, and the server's memory then.
 // After that, the server among rougher clients: slow downloads of a large package, connections that shut
 // their writing side and read nothing, connections that drip a long head or a long body of small chunks a
-// byte at a time (on a server of their own), and connections that pipeline requests without pause, and
-// then a stop among those.
+// byte at a time (on a server of their own), newcomers to a server that has no file left (on one of its
+// own), and connections that pipeline requests without pause, and then a stop among those.
 //
 // lumaloo-server runs as a program of its own, so that its memory is its own; SERVER names another
 // build of it to compare. The crowd is 5,000 connections that never send a byte and 500 that send one
@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -25,11 +26,13 @@
 
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "bench/figures.hpp"
 #include "raw_client.hpp"
 #include "rough_clients.hpp"
 #include "server_program.hpp"
+#include "silent_connections.hpp"
 
 namespace lumaloo {
 namespace {
@@ -83,6 +86,21 @@ constexpr auto kDripWindow = 12s;
 /// For the server to let go of the drippers before.
 constexpr auto kDripSettling = 500ms;
 constexpr int kReadsBesideDrips = 100;
+
+/// Out of files: the server may open 60 more than it holds, while so many idle connections are held on
+/// its pages port, and newcomers come to each port.
+constexpr size_t kFilesLeft = 60;
+constexpr size_t kHeldOutOfFiles[] = {100, 1000, 3000};
+constexpr size_t kNewcomersEachPort = 5;
+constexpr auto kNewcomerPatience = 2s;
+/// Beside a flood of new idle connections, each held until a thousand more have come.
+constexpr double kFloodEachSecond = 1600;
+constexpr size_t kFloodHeld = 1000;
+constexpr auto kFloodGetsGoing = 1s;
+constexpr int kNewcomersInFlood = 100;
+constexpr auto kNewcomerPause = 20ms;
+constexpr double kMostFloodMedianMilliseconds = 20;
+constexpr double kMostFloodSeconds = 0.3;
 
 /// More than the threads that a port may have.
 constexpr size_t kPipeliners = 80;
@@ -171,11 +189,6 @@ double ProcessorSeconds(pid_t process) {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
-size_t OpenFiles(pid_t process) {
-    const std::filesystem::path folder = fmt::format("/proc/{}/fd", process);
-    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
-}
-
 void RaiseOpenFileLimit(rlim_t wanted) {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
@@ -213,7 +226,7 @@ double SecondsSince(Clock::time_point start) {
 
 /// The reads beside the crowd of idle and slow connections.
 bool CrowdRounds(const ServerProgram& server, const std::string& certificate) {
-    const size_t restingFiles = OpenFiles(server.Process());
+    const size_t restingFiles = server.OpenFiles();
     Reads alone, crowded;
     alone.Append(PlayerReads(server.Address(), certificate, kReadsEachRound));
     PrintRound("alone", alone);
@@ -227,7 +240,7 @@ bool CrowdRounds(const ServerProgram& server, const std::string& certificate) {
         crowd.Add(RoughKind::Dripping, kSlow - kSlow / 2, port);
         if (crowd.AwaitSeated(begun + kLongestSeating)) {
             fmt::print("the crowd of {} came in {:.2f} s; the server holds {} more files\n", kIdle + kSlow,
-                       SecondsSince(begun), OpenFiles(server.Process()) - restingFiles);
+                       SecondsSince(begun), server.OpenFiles() - restingFiles);
         } else {
             fmt::print("only {} of the crowd of {} came in within {:.0f} s\n", crowd.Seated(), kIdle + kSlow,
                        SecondsSince(begun));
@@ -422,6 +435,119 @@ bool Drippers(const std::string& program, const std::string& folder) {
     return passed;
 }
 
+/// A newcomer's wait, from connecting to the end of its answer to a small request, in seconds: infinite
+/// when it was not served. Its connection is kept where it is given a place to stay.
+double Newcomer(const std::string& address, const std::string& certificate,
+                std::vector<RawClient>* stay = nullptr) {
+    const Clock::time_point start = Clock::now();
+    RawClient newcomer(address, certificate, stay != nullptr);
+    newcomer.SetPatience(kNewcomerPatience);
+    std::optional<std::string> answer;
+    try {
+        answer = newcomer.Download("/time.asp");
+    } catch (const std::exception&) {
+        // An answer that does not read is no answer.
+    }
+    const double seconds = SecondsSince(start);
+    if (stay) stay->push_back(std::move(newcomer));
+    return answer && answer->find("unix=") != std::string::npos ? seconds : kInfinity;
+}
+
+/// New connections to a loopback port at a steady pace, from a thread of its own, that never send a byte;
+/// the oldest is let go as each comes once enough are held.
+class Flood {
+public:
+    Flood(int port, double eachSecond) {
+        thread_ = std::jthread([=, this](const std::stop_token& stop) {
+            std::deque<int> held;
+            const auto interval =
+                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / eachSecond));
+            for (Clock::time_point next = Clock::now(); !stop.stop_requested(); next += interval) {
+                std::this_thread::sleep_until(next);
+                const int socket = ConnectWithoutWaiting(port);
+                if (socket < 0) continue;
+                ++made_;
+                held.push_back(socket);
+                if (held.size() > kFloodHeld) {
+                    close(held.front());
+                    held.pop_front();
+                }
+            }
+            for (const int socket : held) close(socket);
+        });
+    }
+
+    int64_t Made() const { return made_; }
+
+private:
+    std::atomic<int64_t> made_ = 0;
+    /// Last, so that it ends before what it counts goes.
+    std::jthread thread_;
+};
+
+/// The server with no file left: newcomers to each port while idle connections hold the files, and
+/// their waits beside a flood of new idle connections. On a server of its own, since it cannot be given
+/// its files back.
+bool OutOfFiles(const std::string& program, const std::string& folder) {
+    std::filesystem::create_directory(folder);
+    ServerProgram server(program, folder);
+    const std::string certificate = folder + "/certificate.pem";
+    const std::string addresses[] = {server.SiteAddress(), server.Address()};
+    for (const std::string& address : addresses) Newcomer(address, certificate);
+    if (!server.LeaveFiles(kFilesLeft))
+        throw std::runtime_error("cannot lower the server's limit on open files");
+    fmt::print("the server may open {} more files than the {} it holds\n", kFilesLeft, server.OpenFiles());
+    bool passed = true;
+    const size_t newcomers = std::size(addresses) * kNewcomersEachPort;
+    for (const size_t held : kHeldOutOfFiles) {
+        SilentConnections silent(server.SitePort(), held);
+        const size_t closed = silent.ClosedOnceSettled(held - kFilesLeft);
+        // Each stays, so that the next one finds no file either.
+        std::vector<RawClient> stay;
+        int served = 0;
+        double slowest = 0;
+        for (const std::string& address : addresses) {
+            for (size_t i = 0; i < kNewcomersEachPort; ++i) {
+                const double seconds = Newcomer(address, certificate, &stay);
+                served += seconds < kInfinity ? 1 : 0;
+                slowest = std::max(slowest, seconds);
+            }
+        }
+        std::this_thread::sleep_for(kDripSettling);
+        fmt::print(
+            "{} idle connections held, of which {} were closed as the rest came: {} of {} newcomers served, "
+            "the slowest in {:.1f} ms, and {} more of the idle closed for them\n",
+            silent.Size(), closed, served, newcomers, slowest * 1000, silent.Closed() - closed);
+        passed &=
+            bench::AtLeast(fmt::format("newcomers served out of files beside {} idle connections", held),
+                           served, static_cast<double>(newcomers), fmt::format("of {}", newcomers));
+        // For the server to let go of them before the next.
+        std::this_thread::sleep_for(kDripSettling);
+    }
+
+    const Flood flood(server.SitePort(), kFloodEachSecond);
+    std::this_thread::sleep_for(kFloodGetsGoing);
+    const int64_t madeBefore = flood.Made();
+    const Clock::time_point begun = Clock::now();
+    Reads waits;
+    for (int i = 0; i < kNewcomersInFlood && Clock::now() < begun + kRoundAllowance; ++i) {
+        waits.seconds.push_back(Newcomer(addresses[i % std::size(addresses)], certificate));
+        waits.failed += waits.seconds.back() < kInfinity ? 0 : 1;
+        std::this_thread::sleep_for(kNewcomerPause);
+    }
+    while (std::ssize(waits.seconds) < kNewcomersInFlood) {
+        waits.seconds.push_back(kInfinity);
+        ++waits.failed;
+    }
+    fmt::print("the flood made {:.0f} connections a second\n",
+               static_cast<double>(flood.Made() - madeBefore) / SecondsSince(begun));
+    PrintRound("a newcomer beside the flood", waits);
+    passed &= bench::AtMost("a newcomer's wait out of files beside a flood of new idle connections, median",
+                            Median(waits.seconds) * 1000, kMostFloodMedianMilliseconds, "ms", 1);
+    passed &= bench::AtMost("the slowest such wait", Slowest(waits), kMostFloodSeconds, "s");
+    return passed;
+}
+
 /// The player's reads beside connections that pipeline requests without pause, and then a stop among them.
 bool Pipeliners(ServerProgram& server, const std::string& certificate) {
     const Reads alone = PlayerReads(server.Address(), certificate, kReadsEachRound);
@@ -475,6 +601,7 @@ bool Measure(const std::string& program, const std::string& folder) {
     passed &= SlowDownloads(server);
     passed &= HalfClosers(server);
     passed &= Drippers(program, folder + "/drips");
+    passed &= OutOfFiles(program, folder + "/out_of_files");
     // Last, since it ends with the server's stop.
     passed &= Pipeliners(server, certificate);
     fmt::print("the whole benchmark took {:.0f} s\n", SecondsSince(begun));

@@ -1,0 +1,79 @@
+#include "silent_connections.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace lumaloo {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Beside the connections, for whatever else the process opens.
+constexpr size_t kOtherFiles = 100;
+constexpr auto kSettlingLook = 100ms;
+constexpr int kMostSettlingLooks = 100;
+
+void MakeRoomForFiles(size_t more) {
+    std::error_code error;
+    const auto open =
+        static_cast<rlim_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd", error), {}));
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    const rlim_t wanted = open + more + kOtherFiles;
+    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= wanted) return;
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+}  // namespace
+
+SilentConnections::SilentConnections(int port, size_t count) {
+    MakeRoomForFiles(count);
+    sockets_.reserve(count);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (size_t i = 0; i < count; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (socket < 0) return;
+        // On loopback the kernel finishes the handshake at once, whether or not the server has taken it.
+        if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 &&
+            errno != EINPROGRESS) {
+            close(socket);
+            return;
+        }
+        sockets_.push_back({.fd = socket, .events = POLLIN | POLLRDHUP, .revents = 0});
+    }
+}
+
+SilentConnections::~SilentConnections() {
+    for (const pollfd& socket : sockets_) close(socket.fd);
+}
+
+size_t SilentConnections::Closed() {
+    poll(sockets_.data(), sockets_.size(), 0);
+    return static_cast<size_t>(std::ranges::count_if(sockets_, [](const pollfd& socket) {
+        return (socket.revents & (POLLIN | POLLRDHUP | POLLHUP | POLLERR)) != 0;
+    }));
+}
+
+size_t SilentConnections::ClosedOnceSettled(size_t fewest) {
+    size_t closed = Closed();
+    for (int look = 0; look < kMostSettlingLooks; ++look) {
+        std::this_thread::sleep_for(kSettlingLook);
+        const size_t now = Closed();
+        if (now == closed && now >= fewest) break;
+        closed = now;
+    }
+    return closed;
+}
+
+}  // namespace lumaloo
