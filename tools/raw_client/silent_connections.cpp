@@ -36,20 +36,25 @@ void MakeRoomForFiles(size_t more) {
 
 }  // namespace
 
+int ConnectWithoutWaiting(int port) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (socket < 0) return -1;
+    // On loopback the kernel finishes the handshake at once, whether or not the server has taken it.
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 && errno != EINPROGRESS) {
+        close(socket);
+        return -1;
+    }
+    return socket;
+}
+
 SilentConnections::SilentConnections(int port, size_t count) {
     MakeRoomForFiles(count);
     sockets_.reserve(count);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     for (size_t i = 0; i < count; ++i) {
-        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        const int socket = ConnectWithoutWaiting(port);
         if (socket < 0) return;
-        // On loopback the kernel finishes the handshake at once, whether or not the server has taken it.
-        if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 &&
-            errno != EINPROGRESS) {
-            close(socket);
-            return;
-        }
         sockets_.push_back({.fd = socket, .events = POLLIN | POLLRDHUP, .revents = 0});
     }
 }
