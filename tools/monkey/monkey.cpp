@@ -20,6 +20,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/draw/screen.hpp"
+#include "engine/draw/texture.hpp"
 #include "foundation/boxes/box_manager.hpp"
 #include "foundation/level/level_data.hpp"
 #include "foundation/pages/page_manager.hpp"
@@ -370,6 +371,8 @@ private:
         wasInLevel_ = inLevel;
         if (returning_ && OnBareMap()) {
             returning_ = false;
+            // Pictures read in the background would make the heap hang on how fast they came.
+            Texture::FinishReadings();
             report_.returns.push_back(
                 {input_, Scene::Instance().ObjectCount(), HeapBytes(), ResidentBytes()});
         }

@@ -80,6 +80,16 @@ std::shared_ptr<Texture> Texture::FromImage(Image image) {
     return texture;
 }
 
+void Texture::FinishReadings() {
+    LoadedTextures& loaded = LoadedTextures::Instance();
+    for (const auto& [path, known] : loaded.byPath) {
+        if (const std::shared_ptr<Texture> texture = known.lock(); texture && texture->reading_)
+            texture->reading_->image.wait();
+    }
+    for (const std::future<Image>& image : loaded.abandoned) image.wait();
+    loaded.abandoned.clear();
+}
+
 void Texture::Prefetch() {
     const int density = Screen::Instance().ArtDensity();
     if (path_.empty() || (density_ == density && (pixels_ || reading_ || copied_))) return;

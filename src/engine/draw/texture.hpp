@@ -19,6 +19,10 @@ public:
     /// FileError when there is none.
     static std::shared_ptr<Texture> Load(std::string_view path);
     static std::shared_ptr<Texture> FromImage(Image image);
+    /// Waits for every picture that is being read in the background, and lets go of those that nobody
+    /// wants any more, so that what the pictures take in memory is the same however fast they were read:
+    /// for weighing the memory.
+    static void FinishReadings();
 
     ~Texture();
 
