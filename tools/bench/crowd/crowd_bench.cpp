@@ -100,7 +100,7 @@ constexpr auto kFloodGetsGoing = 1s;
 constexpr int kNewcomersInFlood = 100;
 constexpr auto kNewcomerPause = 20ms;
 constexpr double kMostFloodMedianMilliseconds = 20;
-constexpr double kMostFloodSeconds = 0.3;
+constexpr double kMostFloodMilliseconds = 300;
 
 /// More than the threads that a port may have.
 constexpr size_t kPipeliners = 80;
@@ -544,7 +544,7 @@ bool OutOfFiles(const std::string& program, const std::string& folder) {
     PrintRound("a newcomer beside the flood", waits);
     passed &= bench::AtMost("a newcomer's wait out of files beside a flood of new idle connections, median",
                             Median(waits.seconds) * 1000, kMostFloodMedianMilliseconds, "ms", 1);
-    passed &= bench::AtMost("the slowest such wait", Slowest(waits), kMostFloodSeconds, "s");
+    passed &= bench::AtMost("the slowest such wait", Slowest(waits) * 1000, kMostFloodMilliseconds, "ms", 1);
     return passed;
 }
 
