@@ -149,6 +149,7 @@ struct Listener::Loop final : private Watcher, private ConnectionOwner, private 
     }
 
     void Release(Connection& connection) override {
+        // Declared before the lock, so that the connection closes once the lock is let go.
         std::unique_ptr<Connection> released;
         const std::lock_guard lock(mutex);
         const auto found = connections.find(&connection);
