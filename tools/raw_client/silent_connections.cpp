@@ -22,19 +22,15 @@ constexpr size_t kOtherFiles = 100;
 constexpr auto kSettlingLook = 100ms;
 constexpr int kMostSettlingLooks = 100;
 
-void MakeRoomForFiles(size_t more) {
-    std::error_code error;
-    const auto open =
-        static_cast<rlim_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd", error), {}));
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-    const rlim_t wanted = open + more + kOtherFiles;
-    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= wanted) return;
-    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
-    setrlimit(RLIMIT_NOFILE, &limit);
-}
-
 }  // namespace
+
+bool RaiseOwnFileLimit(size_t wanted) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
+    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= wanted) return true;
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min<rlim_t>(wanted, limit.rlim_max);
+    return setrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur >= wanted;
+}
 
 int ConnectWithoutWaiting(int port) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
@@ -50,7 +46,10 @@ int ConnectWithoutWaiting(int port) {
 }
 
 SilentConnections::SilentConnections(int port, size_t count) {
-    MakeRoomForFiles(count);
+    std::error_code error;
+    const auto open =
+        static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd", error), {}));
+    RaiseOwnFileLimit(open + count + kOtherFiles);
     sockets_.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         const int socket = ConnectWithoutWaiting(port);

@@ -7,6 +7,10 @@
 
 namespace lumaloo {
 
+/// Raises this process's own limit on open files to `wanted`, as far as the hard limit allows, unless it
+/// is that high already. Returns whether it is.
+bool RaiseOwnFileLimit(size_t wanted);
+
 /// A socket that connects to a loopback port without waiting for the server to take it, or -1.
 int ConnectWithoutWaiting(int port);
 
@@ -27,7 +31,7 @@ public:
     /// The server sends them nothing, so one that is ready has been closed.
     size_t Closed();
     /// Once the server has taken every one that it will, with at least `fewest` of them closed, or after
-    /// a few seconds: the number closed.
+    /// ten seconds: the number closed.
     size_t ClosedOnceSettled(size_t fewest);
 
 private:

@@ -25,7 +25,6 @@
 #include <thread>
 
 #include <fmt/core.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "bench/figures.hpp"
@@ -187,16 +186,6 @@ double ProcessorSeconds(pid_t process) {
     if (clock_getcpuclockid(process, &clock) != 0 || clock_gettime(clock, &time) != 0)
         throw std::runtime_error("no processor time for the server");
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-}
-
-void RaiseOpenFileLimit(rlim_t wanted) {
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < wanted)
-        throw std::runtime_error(
-            fmt::format("the crowd needs {} open files, and the system allows {}", wanted, limit.rlim_max));
-    limit.rlim_cur = std::max(limit.rlim_cur, wanted);
-    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 /// Any bytes do; these do not shrink if anything on the way packs them.
@@ -592,7 +581,9 @@ bool Pipeliners(ServerProgram& server, const std::string& certificate) {
 
 bool Measure(const std::string& program, const std::string& folder) {
     const Clock::time_point begun = Clock::now();
-    RaiseOpenFileLimit(kIdle + kSlow + 256);
+    if (constexpr size_t kWanted = kIdle + kSlow + 256; !RaiseOwnFileLimit(kWanted))
+        throw std::runtime_error(
+            fmt::format("the crowd needs {} open files, and the system allows fewer", kWanted));
     WritePackage(folder + "/game.apk");
     ServerProgram server(program, folder);
     const std::string certificate = folder + "/certificate.pem";
