@@ -1,5 +1,8 @@
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -187,6 +190,60 @@ TEST_F(Crowd, ServesEachNewcomerAtTheCostOfOneIdleConnectionWhenNoFileIsLeft) {
         std::this_thread::sleep_for(1ms);
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(silent.Closed(), wanted);
+}
+
+TEST_F(Crowd, ClosesOnlyConnectionsThatFreeANumberForANewcomerUnderALimitLoweredBelowThoseInUse) {
+    constexpr size_t kEach = 300, kFilesLeft = 10, kNewcomers = 3;
+    const std::string settings = Options().settingsFiles.back();
+    server_.reset();
+    const Program lowered(folder_.Path(), settings, 0, StarvingEnvironment(folder_));
+    const std::string addresses[] = {lowered.SiteAddress(), lowered.Address()};
+    for (const std::string& address : addresses)
+        ASSERT_TRUE(RawClient(address, certificate_).Download("/time.asp"));
+    const auto settled = [&](const auto& holds) {
+        for (int waited = 0; !holds(lowered.OpenFiles()) && waited < 10'000; ++waited)
+            std::this_thread::sleep_for(1ms);
+        return holds(lowered.OpenFiles());
+    };
+    // Once it has let go of those that asked, the server's own files are what is open.
+    size_t own = lowered.OpenFiles();
+    for (int look = 0; look < 100; ++look) {
+        std::this_thread::sleep_for(20ms);
+        const size_t now = lowered.OpenFiles();
+        if (now == std::exchange(own, now)) break;
+    }
+
+    // The first idle connections take the low numbers and the second the numbers above them. Once the
+    // first have gone, the limit is lowered to a few more than are open, below most of the second.
+    std::optional<SilentConnections> first(std::in_place, lowered.SitePort(), kEach);
+    ASSERT_TRUE(settled([&](size_t open) { return open >= own + kEach; }));
+    SilentConnections second(lowered.SitePort(), kEach);
+    ASSERT_TRUE(settled([&](size_t open) { return open >= own + 2 * kEach; }));
+    first.reset();
+    ASSERT_TRUE(settled([&](size_t open) { return open <= own + kEach; }));
+    ASSERT_TRUE(lowered.LeaveFiles(kFilesLeft));
+    // The third fill the numbers below the limit, and the last few of them find none.
+    SilentConnections third(lowered.SitePort(), kEach + kFilesLeft);
+    const auto closed = [&] { return second.Closed() + third.Closed(); };
+    ASSERT_TRUE(settled([&](size_t open) { return open + closed() == own + 2 * kEach + kFilesLeft; }))
+        << "every idle connection is held or closed";
+    const size_t closedBefore = closed();
+
+    // Each newcomer closes one idle connection, whose number it can then take, and no other.
+    std::vector<RawClient> newcomers;
+    newcomers.reserve(2 * kNewcomers);
+    for (size_t i = 0; i < kNewcomers; ++i) {
+        for (const std::string& address : addresses) {
+            RawClient& newcomer = newcomers.emplace_back(address, certificate_);
+            newcomer.SetPatience(2s);
+            EXPECT_THAT(newcomer.Download("/time.asp"), Optional(HasSubstr("unix=")))
+                << address << ", newcomer " << i;
+        }
+    }
+    const size_t wanted = closedBefore + newcomers.size();
+    for (int waited = 0; closed() < wanted && waited < 2000; ++waited) std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(closed(), wanted);
 }
 
 }  // namespace

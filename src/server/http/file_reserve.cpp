@@ -24,8 +24,11 @@ bool FileReserve::GiveUp() {
     {
         const std::lock_guard lock(mutex_);
         if (descriptors_.empty()) return false;
-        descriptor = descriptors_.back();
-        descriptors_.pop_back();
+        // The lowest, since one beyond a limit lowered since it was kept frees no number that a newcomer
+        // can take.
+        const auto lowest = std::ranges::min_element(descriptors_);
+        descriptor = *lowest;
+        descriptors_.erase(lowest);
         held_ = descriptors_.size();
     }
     close(descriptor);

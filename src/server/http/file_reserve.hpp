@@ -33,7 +33,8 @@ public:
     FileReserve(const FileReserve&) = delete;
     FileReserve& operator=(const FileReserve&) = delete;
 
-    /// Closes one of the reserve, so that the next file opened takes its number: false when none is held.
+    /// Closes the lowest-numbered one of the reserve, so that the next file opened takes its number: false
+    /// when none is held.
     bool GiveUp();
     /// Whether a connection is to be closed to give the reserve a descriptor back: it is short by more than
     /// the connections already closed for it will give. Counts one more as owed when so; `Forgive` takes it

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "server/http/connection.hpp"
+#include "server/http/open_files.hpp"
 
 namespace lumaloo::server {
 namespace {
@@ -135,10 +136,12 @@ struct Listener::Loop final : private Watcher, private ConnectionOwner, private 
         return -1;
     }
 
-    /// Unless the connections closed for the reserve already are enough to make it whole. False when one
-    /// was wanted, and every connection is being answered.
+    /// Unless the connections closed for the reserve already are enough to make it whole. Only a connection
+    /// whose number is below the limit on open files will do: should the limit have been lowered below
+    /// numbers in use, closing one beyond it would free nothing. False when one was wanted, and every such
+    /// connection is being answered.
     bool CloseOneForFile() {
-        if (!files.Owe() || roster.MakeRoomForFile()) return true;
+        if (!files.Owe() || roster.MakeRoomForFile(FileNumberLimit())) return true;
         files.Forgive();
         return false;
     }

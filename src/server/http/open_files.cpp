@@ -1,6 +1,7 @@
 #include "server/http/open_files.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include <sys/resource.h>
 
@@ -17,6 +18,13 @@ size_t MakeRoomForConnections(size_t connections) {
     }
     if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= wanted) return connections;
     return limit.rlim_cur > kFilesBesideConnections ? limit.rlim_cur - kFilesBesideConnections : 1;
+}
+
+int FileNumberLimit() {
+    constexpr int kNone = std::numeric_limits<int>::max();
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kNone;
+    return static_cast<int>(std::min<rlim_t>(limit.rlim_cur, kNone));
 }
 
 }  // namespace lumaloo::server

@@ -13,4 +13,9 @@ inline constexpr size_t kFilesBesideConnections = 256;
 /// beside the rest. Returns how many do.
 size_t MakeRoomForConnections(size_t connections);
 
+/// One beyond the highest number that a new descriptor may take now: the soft limit on open files, which
+/// another process may have lowered below numbers already in use. A descriptor at or beyond it frees no
+/// number for a new one when it closes.
+int FileNumberLimit();
+
 }  // namespace lumaloo::server

@@ -1,6 +1,5 @@
 #include "server/http/roster.hpp"
 
-#include <algorithm>
 #include <utility>
 
 #include <sys/socket.h>
@@ -15,25 +14,31 @@ size_t ConnectionRoster::Open() const {
 bool ConnectionRoster::Admit(Place& place, int socket) {
     Touch(place);
     const std::lock_guard lock(mutex_);
-    if (order_.size() >= most_ && CloseIdlest() == nullptr) return false;
+    if (order_.size() >= most_ && CloseIdlest(kAnyNumber) == nullptr) return false;
     place.at_ = order_.insert(order_.end(), {&place, socket});
     return true;
 }
 
-bool ConnectionRoster::MakeRoomForFile() {
+bool ConnectionRoster::MakeRoomForFile(int below) {
     const std::lock_guard lock(mutex_);
-    Place* closed = CloseIdlest();
+    Place* closed = CloseIdlest(below);
     if (closed) closed->closedForFile_ = true;
     return closed != nullptr;
 }
 
-ConnectionRoster::Place* ConnectionRoster::CloseIdlest() {
-    const auto idlest = std::ranges::min_element(order_, [](const Entry& a, const Entry& b) {
-        // One that is busy is never the idlest.
-        return std::pair(a.place->busy_.load(), a.place->moved_.load()) <
-               std::pair(b.place->busy_.load(), b.place->moved_.load());
-    });
-    if (idlest == order_.end() || idlest->place->busy_) return nullptr;
+ConnectionRoster::Place* ConnectionRoster::CloseIdlest(int below) {
+    auto idlest = order_.end();
+    Clock::rep idlestMoved = 0;
+    for (auto entry = order_.begin(); entry != order_.end(); ++entry) {
+        // One being answered is never closed, nor one whose number a newcomer could not take.
+        if (entry->socket >= below || entry->place->busy_) continue;
+        const Clock::rep moved = entry->place->moved_.load(std::memory_order_relaxed);
+        if (idlest == order_.end() || moved < idlestMoved) {
+            idlest = entry;
+            idlestMoved = moved;
+        }
+    }
+    if (idlest == order_.end()) return nullptr;
     Place* closed = idlest->place;
     closed->at_.reset();
     shutdown(idlest->socket, SHUT_RDWR);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <limits>
 #include <list>
 #include <mutex>
 #include <optional>
@@ -57,8 +58,10 @@ public:
     /// socket shut, and closes.
     bool Admit(Place& place, int socket);
     /// Closes the connection idle longest, as for a newcomer at the most, when a file is wanted: its
-    /// descriptor is owed to whatever waits for one. False when every one is busy being answered.
-    bool MakeRoomForFile();
+    /// descriptor is owed to whatever waits for one. Only a socket numbered below `below` is closed, since
+    /// one at or beyond the limit on open files frees no number that a new descriptor could take. False
+    /// when every such connection is busy being answered, or there is none.
+    bool MakeRoomForFile(int below);
     /// The connection moved a byte.
     static void Touch(Place& place);
     /// While the server works on its answer, a connection is not dropped.
@@ -75,8 +78,11 @@ private:
         int socket;
     };
 
-    /// Under the lock. Returns the place of the one closed.
-    Place* CloseIdlest();
+    static constexpr int kAnyNumber = std::numeric_limits<int>::max();
+
+    /// Under the lock: the idlest of those whose sockets are numbered below `below`. Returns the place of
+    /// the one closed.
+    Place* CloseIdlest(int below);
 
     const size_t most_;
     mutable std::mutex mutex_;
