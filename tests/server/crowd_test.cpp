@@ -39,6 +39,25 @@ std::string StarvingEnvironment(const TempFolder& folder) {
     return "UBSAN_OPTIONS='suppressions=" + folder.Write("starving.supp", "vptr:*\n") + "'";
 }
 
+/// Whether the server's count of open files comes to hold the condition within ten seconds.
+template <class Condition>
+bool Settled(const ServerProgram& server, const Condition& holds) {
+    for (int waited = 0; !holds(server.OpenFiles()) && waited < 10'000; ++waited)
+        std::this_thread::sleep_for(1ms);
+    return holds(server.OpenFiles());
+}
+
+/// The files that the server holds of its own, once it has let go of the connections that have gone.
+size_t OwnFiles(const ServerProgram& server) {
+    size_t own = server.OpenFiles();
+    for (int look = 0; look < 100; ++look) {
+        std::this_thread::sleep_for(20ms);
+        const size_t now = server.OpenFiles();
+        if (now == std::exchange(own, now)) break;
+    }
+    return own;
+}
+
 class Crowd : public RunningServer {
 protected:
     /// Runs the work on several connections at once, all as the same player.
@@ -200,18 +219,8 @@ TEST_F(Crowd, ClosesOnlyConnectionsThatFreeANumberForANewcomerUnderALimitLowered
     const std::string addresses[] = {lowered.SiteAddress(), lowered.Address()};
     for (const std::string& address : addresses)
         ASSERT_TRUE(RawClient(address, certificate_).Download("/time.asp"));
-    const auto settled = [&](const auto& holds) {
-        for (int waited = 0; !holds(lowered.OpenFiles()) && waited < 10'000; ++waited)
-            std::this_thread::sleep_for(1ms);
-        return holds(lowered.OpenFiles());
-    };
-    // Once it has let go of those that asked, the server's own files are what is open.
-    size_t own = lowered.OpenFiles();
-    for (int look = 0; look < 100; ++look) {
-        std::this_thread::sleep_for(20ms);
-        const size_t now = lowered.OpenFiles();
-        if (now == std::exchange(own, now)) break;
-    }
+    const size_t own = OwnFiles(lowered);
+    const auto settled = [&](const auto& holds) { return Settled(lowered, holds); };
 
     // The first idle connections take the low numbers and the second the numbers above them. Once the
     // first have gone, the limit is lowered to a few more than are open, below most of the second.
@@ -244,6 +253,44 @@ TEST_F(Crowd, ClosesOnlyConnectionsThatFreeANumberForANewcomerUnderALimitLowered
     for (int waited = 0; closed() < wanted && waited < 2000; ++waited) std::this_thread::sleep_for(1ms);
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(closed(), wanted);
+}
+
+TEST_F(Crowd, ClosesANewcomerAtOnceWhenNoIdleConnectionIsNumberedBelowALoweredLimit) {
+    constexpr size_t kIdle = 100, kNewcomers = 2;
+    const std::string settings = Options().settingsFiles.back();
+    server_.reset();
+    const Program lowered(folder_.Path(), settings, 0, StarvingEnvironment(folder_));
+    const std::string addresses[] = {lowered.SiteAddress(), lowered.Address()};
+    for (const std::string& address : addresses)
+        ASSERT_TRUE(RawClient(address, certificate_).Download("/time.asp"));
+    const size_t own = OwnFiles(lowered);
+    const size_t lowestFree = lowered.LowestFreeFile();
+    SilentConnections idle(lowered.SitePort(), kIdle);
+    ASSERT_TRUE(Settled(lowered, [&](size_t open) { return open == own + kIdle; }));
+
+    // Every idle connection is numbered beyond the limit, and the server's first files, its reserve among
+    // them, below it: closing one would free nothing, and the newcomer is told at once rather than kept
+    // waiting.
+    ASSERT_TRUE(lowered.LimitFiles(lowestFree));
+    for (const std::string& address : addresses) {
+        for (size_t i = 0; i < kNewcomers; ++i) {
+            RawClient newcomer(address, certificate_);
+            newcomer.SetPatience(2s);
+            const auto asked = std::chrono::steady_clock::now();
+            EXPECT_EQ(newcomer.Download("/time.asp"), std::nullopt) << address << ", newcomer " << i;
+            EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s) << address << ", newcomer " << i;
+        }
+    }
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(idle.Closed(), 0U);
+
+    // With the limit raised, newcomers are served again.
+    ASSERT_TRUE(lowered.LimitFiles(own + kIdle + 100));
+    for (const std::string& address : addresses) {
+        RawClient newcomer(address, certificate_);
+        newcomer.SetPatience(2s);
+        EXPECT_THAT(newcomer.Download("/time.asp"), Optional(HasSubstr("unix="))) << address;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -35,16 +36,34 @@ int ServerProgram::PortOf(const std::string& address) {
     return std::atoi(address.c_str() + address.rfind(':') + 1);
 }
 
+std::string ServerProgram::FilesFolder() const {
+    return "/proc/" + std::to_string(process_) + "/fd";
+}
+
 size_t ServerProgram::OpenFiles() const {
     std::error_code error;
-    const std::filesystem::directory_iterator files("/proc/" + std::to_string(process_) + "/fd", error);
+    const std::filesystem::directory_iterator files(FilesFolder(), error);
     return static_cast<size_t>(std::distance(files, {}));
 }
 
+size_t ServerProgram::LowestFreeFile() const {
+    std::set<size_t> held;
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(FilesFolder(), error))
+        held.insert(std::strtoul(file.path().filename().c_str(), nullptr, 10));
+    size_t lowest = 0;
+    while (held.contains(lowest)) ++lowest;
+    return lowest;
+}
+
 bool ServerProgram::LeaveFiles(size_t more) const {
+    return LimitFiles(OpenFiles() + more);
+}
+
+bool ServerProgram::LimitFiles(size_t most) const {
     rlimit limit{};
     if (prlimit(process_, RLIMIT_NOFILE, nullptr, &limit) != 0) return false;
-    limit.rlim_cur = OpenFiles() + more;
+    limit.rlim_cur = most;
     return prlimit(process_, RLIMIT_NOFILE, &limit, nullptr) == 0;
 }
 

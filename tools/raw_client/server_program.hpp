@@ -39,12 +39,19 @@ public:
     pid_t Process() const { return process_; }
     /// The descriptors that the server holds open.
     size_t OpenFiles() const;
+    /// The lowest number that none of its descriptors holds: the one that its next file would take.
+    size_t LowestFreeFile() const;
     /// Lets the server open no more files than it holds now and `more`, as though the system had run out:
     /// false if that could not be set.
     bool LeaveFiles(size_t more) const;
+    /// Sets the server's limit on open files, as another process may while it runs, below numbers that it
+    /// holds as well: false if that could not be set.
+    bool LimitFiles(size_t most) const;
 
 private:
     static int PortOf(const std::string& address);
+    /// Where the kernel lists its descriptors.
+    std::string FilesFolder() const;
 
     std::unique_ptr<FILE, int (*)(FILE*)> output_{nullptr, &pclose};
     pid_t process_ = 0;
