@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include "bench/figures.hpp"
+#include "cores.hpp"
 #include "raw_client.hpp"
 #include "rough_clients.hpp"
 #include "server_program.hpp"
@@ -539,10 +540,23 @@ bool OutOfFiles(const std::string& program, const std::string& folder) {
 }
 
 /// The player's reads beside connections that pipeline requests without pause, and then a stop among them.
-bool Pipeliners(ServerProgram& server, const std::string& certificate) {
+/// On a server of its own, on cores of its own: each of the pipeliners' threads has one, and the player
+/// one, so that what they do takes nothing from the server that they measure. The reads alone run on the
+/// same cores.
+bool Pipeliners(const std::string& program, const std::string& folder) {
+    const CoreSplit split = CoreSplit::For(kPipelinerThreads);
+    fmt::print("{}\n", split.Text());
+    std::filesystem::create_directory(folder);
+    // A program starts on the cores of the thread that starts it.
+    ServerProgram server = [&] {
+        const OnCores onServerCores(split.server);
+        return ServerProgram(program, folder);
+    }();
+    const std::string certificate = folder + "/certificate.pem";
+    const OnCores onPlayerCores(split.player);
     const Reads alone = PlayerReads(server.Address(), certificate, kReadsEachRound);
     PrintRound("alone, before the pipeliners", alone);
-    RoughClients pipeliners(kPipelinerThreads);
+    RoughClients pipeliners(split.clients);
     pipeliners.Add(RoughKind::Pipelining, kPipeliners, {server.Port(), true});
     const Clock::time_point begun = Clock::now();
     if (!pipeliners.AwaitSeated(begun + kBatchPatience))
@@ -602,10 +616,10 @@ bool Measure(const std::string& program, const std::string& folder, const std::v
         passed &= SlowDownloads(server);
     }
     if (runs("half-closers")) passed &= HalfClosers(server);
+    if (server.Stop(kStopPatience) != 0) fmt::print("the server did not end well\n");
     if (runs("drips")) passed &= Drippers(program, folder + "/drips");
     if (runs("out-of-files")) passed &= OutOfFiles(program, folder + "/out_of_files");
-    // Last, since it ends with the server's stop.
-    if (runs("pipeliners")) passed &= Pipeliners(server, certificate);
+    if (runs("pipeliners")) passed &= Pipeliners(program, folder + "/pipeliners");
     fmt::print("the whole benchmark took {:.0f} s\n", SecondsSince(begun));
     return passed;
 }
