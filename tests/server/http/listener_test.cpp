@@ -13,6 +13,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/tcp.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <poll.h>
@@ -120,6 +121,14 @@ public:
             if (count <= 0) return true;
         }
         return false;
+    }
+
+    /// The packets that have brought the client bytes so far.
+    uint32_t PacketsIn() const {
+        tcp_info info{};
+        socklen_t size = sizeof info;
+        getsockopt(socket_, IPPROTO_TCP, TCP_INFO, &info, &size);
+        return info.tcpi_data_segs_in;
     }
 
     /// Whether the server has kept the connection, without waiting.
@@ -409,6 +418,41 @@ TEST_F(Port, GivesAConnectionItsTurnThoughMoreOfItsRequestsAreInHand) {
     EXPECT_NE(std::ranges::find(paths, "/player"), paths.end());
     EXPECT_LT(std::ranges::count(paths, "/slow"), 1000);
     released_ = true;
+}
+
+TEST_F(Port, SendsTheAnswersOfRequestsThatCameTogetherInOneWriteATurn) {
+    Open(false, {});
+    const struct {
+        int requests;
+        /// Of a request after those, whose rest is sent once their answers have come.
+        std::string_view start;
+        uint32_t packets;
+    } cases[] = {
+        {.requests = 1, .packets = 1},
+        {.requests = 3, .packets = 1},
+        // A turn ends after four.
+        {.requests = 6, .packets = 2},
+        {.requests = 3, .start = "GET /last HT", .packets = 1},
+        {.requests = 2,
+         .start = "POST /last HTTP/1.1\r\nHost: x\r\nContent-Length: 1\r\nExpect: 100-continue\r\n\r\n",
+         .packets = 2},
+    };
+    for (const auto& [requests, start, packets] : cases) {
+        Client client(listener_->Port());
+        std::string bytes;
+        for (int i = 0; i < requests; ++i) bytes += Get("/a");
+        client.Send(bytes + std::string(start));
+        std::string answers = client.Receive(100ms);
+        int answered = 0;
+        for (size_t at = answers.find("/a 0"); at != std::string::npos; at = answers.find("/a 0", at + 1))
+            ++answered;
+        EXPECT_EQ(answered, requests) << answers;
+        EXPECT_EQ(client.PacketsIn(), packets) << requests << " " << start;
+        if (start.empty()) continue;
+        client.Send(start.starts_with("GET") ? "TP/1.1\r\nHost: x\r\n\r\n" : "x");
+        answers += client.Receive(100ms);
+        EXPECT_THAT(answers, HasSubstr("/last ")) << answers;
+    }
 }
 
 TEST_F(Port, StopsWhileAClientSendsRequestsWithoutPause) {
