@@ -420,6 +420,38 @@ TEST_F(Port, GivesAConnectionItsTurnThoughMoreOfItsRequestsAreInHand) {
     released_ = true;
 }
 
+TEST_F(Port, TakesANewcomerWithinATurnOrTwoHoweverManyConnectionsHaveMoreToDo) {
+    // One thread, and greedy clients that each keep it busy for a turn of four requests at a time.
+    Open(false, {}, 100, 1);
+    constexpr int kGreedy = 20;
+    std::string requests;
+    for (int i = 0; i < 1000; ++i) requests += Get("/slow");
+    std::vector<std::unique_ptr<Client>> greedy;
+    std::vector<std::jthread> readers;
+    for (int i = 0; i < kGreedy; ++i) {
+        greedy.push_back(std::make_unique<Client>(listener_->Port()));
+        greedy.back()->Send(requests);
+        readers.emplace_back([client = greedy.back().get()] { client->Receive(); });
+    }
+    // Every one of them taken in, and past its first turn, which it had as a newcomer.
+    ASSERT_TRUE(Eventually([&] { return roster_->Open() == kGreedy; }));
+    const int taken = answered_;
+    ASSERT_TRUE(Eventually([&] { return answered_ > taken + 4 * kGreedy; }));
+
+    Client player(listener_->Port());
+    const int before = answered_;
+    player.Send(Get("/player"));
+    EXPECT_THAT(player.Receive(100ms), HasSubstr("/player 0"));
+    const std::vector<std::string> paths = Paths();
+    const auto at = std::ranges::find(paths, "/player");
+    ASSERT_NE(at, paths.end());
+    // The one in hand, and at most one other's, for the accept and again for the request; behind every
+    // greedy one's turn it would have waited for 80.
+    EXPECT_LE(at - paths.begin() - before, 3 * 4);
+    // Their readers end once the port has closed their connections.
+    listener_->Stop();
+}
+
 TEST_F(Port, SendsTheAnswersOfRequestsThatCameTogetherInOneWriteATurn) {
     Open(false, {});
     const struct {
