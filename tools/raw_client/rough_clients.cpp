@@ -221,7 +221,7 @@ struct RoughClients::Member {
 /// A thread and the members that it drives.
 class RoughClients::Lane {
 public:
-    explicit Lane(RoughClients& owner) : owner_(owner) {
+    Lane(RoughClients& owner, std::optional<CoreSet> cores) : owner_(owner), cores_(std::move(cores)) {
         thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
     }
 
@@ -238,6 +238,7 @@ private:
     using Moved = Member::Moved;
 
     void Run(const std::stop_token& stop) {
+        if (cores_) cores_->HoldThisThread();
         std::vector<pollfd> waits;
         while (!stop.stop_requested()) {
             {
@@ -622,17 +623,26 @@ private:
     std::vector<std::unique_ptr<Member>> incoming_;
     std::vector<std::unique_ptr<Member>> members_;
     size_t connecting_ = 0;
+    const std::optional<CoreSet> cores_;
     /// Last, so that it ends before the members go.
     std::jthread thread_;
 };
 
-RoughClients::RoughClients(size_t threads)
+RoughClients::RoughClients(size_t threads) : RoughClients(std::max<size_t>(threads, 1), {}) {}
+
+RoughClients::RoughClients(const std::vector<CoreSet>& threadCores)
+    : RoughClients(std::max<size_t>(threadCores.size(), 1), threadCores) {}
+
+RoughClients::RoughClients(size_t threads, const std::vector<CoreSet>& threadCores)
     : tls_(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free), hello_(ClientHello(tls_.get())) {
     signal(SIGPIPE, SIG_IGN);
     if (!tls_) throw std::runtime_error("no TLS for the rough clients");
     for (size_t i = 0; i < static_cast<size_t>(RoughKind::SlowDownloading) + 1; ++i)
         tallies_.push_back(std::make_unique<Tally>());
-    for (size_t i = 0; i < std::max<size_t>(threads, 1); ++i) lanes_.push_back(std::make_unique<Lane>(*this));
+    for (size_t i = 0; i < threads; ++i) {
+        lanes_.push_back(std::make_unique<Lane>(
+            *this, i < threadCores.size() ? std::optional(threadCores[i]) : std::nullopt));
+    }
 }
 
 RoughClients::~RoughClients() = default;

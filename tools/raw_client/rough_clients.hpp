@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "cores.hpp"
+
 struct ssl_ctx_st;
 
 namespace lumaloo {
@@ -75,6 +77,8 @@ public:
     using Clock = std::chrono::steady_clock;
 
     explicit RoughClients(size_t threads = 1);
+    /// A thread for each set of cores, held to them.
+    explicit RoughClients(const std::vector<CoreSet>& threadCores);
     /// Closes every connection.
     ~RoughClients();
 
@@ -96,6 +100,8 @@ private:
     struct Member;
     struct Tally;
     class Lane;
+
+    RoughClients(size_t threads, const std::vector<CoreSet>& threadCores);
 
     std::shared_ptr<ssl_ctx_st> tls_;
     /// The first bytes that a TLS client sends, for those that never get further.

@@ -1,5 +1,7 @@
 #include "server/books/calendar.hpp"
 
+#include <limits>
+
 #include <fmt/core.h>
 
 namespace lumaloo::server {
@@ -12,10 +14,20 @@ int64_t UnixSecondsBy(const std::function<int64_t()>& wallClock) {
 }
 
 std::tm LocalTime(int64_t unixSeconds) {
-    const std::time_t time = unixSeconds;
-    std::tm local{};
-    localtime_r(&time, &local);
-    return local;
+    // The C library converts under a lock of the whole process, which every thread that answers would
+    // take for each request that needs the day or the time. A thread keeps the second that it converted
+    // last, which most of the requests after ask for again: the zone is read once, so the same second is
+    // always the same time.
+    thread_local int64_t lastSeconds = std::numeric_limits<int64_t>::min();
+    thread_local std::tm last{};
+    if (unixSeconds != lastSeconds) {
+        const std::time_t time = unixSeconds;
+        std::tm local{};
+        if (!localtime_r(&time, &local)) return local;
+        last = local;
+        lastSeconds = unixSeconds;
+    }
+    return last;
 }
 
 int64_t DayOf(int64_t unixSeconds) {

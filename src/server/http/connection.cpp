@@ -138,6 +138,11 @@ void Connection::Read() {
             ExpectRequest();
             continue;
         }
+        // The answers held for the requests in hand leave before the connection waits for more.
+        if (!output_.empty()) {
+            if (Flush() != Progress::Done) return;
+            ExpectRequest();
+        }
         if (framing.expectsContinue && !wentOn_ && GoOn() != Progress::Done) return;
         std::array<char, kReadBytes> bytes;
         size_t received = 0;
@@ -175,12 +180,21 @@ Connection::Progress Connection::Serve(size_t length) {
     ConnectionRoster::SetBusy(place_, false);
     ++turnRequests_;
 
-    output_ = std::move(answer.bytes);
-    sent_ = 0;
+    // After the answers held for the requests before it, of which none has begun to leave.
+    if (output_.empty()) {
+        output_ = std::move(answer.bytes);
+    } else {
+        output_ += answer.bytes;
+    }
     file_ = answer.file ? std::make_unique<FileStream>(FileStream{std::move(*answer.file)}) : nullptr;
     closeAfter_ |= answer.closeAfter;
     stage_ = Stage::Writing;
     SetDeadline(services_.limits.write);
+    // While more requests are in hand and the turn goes on, the answer is held, so that the answers of
+    // requests that came together leave in one write: a write each costs a TLS record, a packet and a
+    // wake-up of the client each.
+    if (!file_ && !closeAfter_ && !input_.empty() && !TurnIsOver() && output_.size() < kBytesEachTurn)
+        return Progress::Done;
     return Flush();
 }
 
@@ -204,8 +218,8 @@ void Connection::ResumeRequest() {
 void Connection::Refuse(HttpStatus status) {
     // Whatever else was sent cannot be read one way only.
     input_.clear();
-    output_ = Exchange::Refusal(status);
-    sent_ = 0;
+    // After the answers held for the requests before it.
+    output_ += Exchange::Refusal(status);
     closeAfter_ = true;
     stage_ = Stage::Writing;
     SetDeadline(services_.limits.write);

@@ -71,6 +71,7 @@ AnswerWaits::~AnswerWaits() {
 
 EventLoop::EventLoop(size_t mostThreads, std::chrono::milliseconds interval, std::function<void()> tick)
     : epoll_(epoll_create1(EPOLL_CLOEXEC)),
+      writers_(epoll_create1(EPOLL_CLOEXEC)),
       stopEvent_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
       mostThreads_(mostThreads),
       cores_(CoresOfThisProcess()),
@@ -78,13 +79,19 @@ EventLoop::EventLoop(size_t mostThreads, std::chrono::milliseconds interval, std
       tick_(std::move(tick)) {
     // Not one-shot: every thread wakes to it.
     epoll_event stop{.events = EPOLLIN, .data = {.ptr = nullptr}};
-    if (epoll_ < 0 || stopEvent_ < 0 || epoll_ctl(epoll_, EPOLL_CTL_ADD, stopEvent_, &stop) != 0)
+    // Nor is this: while any of the writers is ready, the set goes back behind the ready sockets each
+    // time a thread takes one of them.
+    epoll_event writers{.events = EPOLLIN, .data = {.ptr = this}};
+    if (epoll_ < 0 || writers_ < 0 || stopEvent_ < 0 ||
+        epoll_ctl(epoll_, EPOLL_CTL_ADD, stopEvent_, &stop) != 0 ||
+        epoll_ctl(epoll_, EPOLL_CTL_ADD, writers_, &writers) != 0)
         throw std::runtime_error("cannot wait on sockets");
 }
 
 EventLoop::~EventLoop() {
     Stop();
     close(stopEvent_);
+    close(writers_);
     close(epoll_);
 }
 
@@ -92,12 +99,14 @@ void EventLoop::Watch(int socket, Watcher& watcher, Readiness readiness) {
     // Only the readiness asked for: a peer's end of sending, say, keeps a socket ready to be read, and
     // would wake a thread without end while the socket waits to be written. A reset or an error is
     // always told.
-    epoll_event wanted{.events = EPOLLONESHOT | (readiness == Readiness::Readable ? EPOLLIN : EPOLLOUT),
-                       .data = {.ptr = &watcher}};
+    const bool readable = readiness == Readiness::Readable;
+    epoll_event wanted{.events = EPOLLONESHOT | (readable ? EPOLLIN : EPOLLOUT), .data = {.ptr = &watcher}};
+    // A socket may be in both sets, but it is armed in one at a time: the one that handed it over has
+    // left it disarmed, so that it tells nothing, not even a reset.
+    const int set = readable ? epoll_ : writers_;
     HandOver handOver(watcher);
     // A socket is added the first time, and armed again after that.
-    if (epoll_ctl(epoll_, EPOLL_CTL_MOD, socket, &wanted) != 0)
-        epoll_ctl(epoll_, EPOLL_CTL_ADD, socket, &wanted);
+    if (epoll_ctl(set, EPOLL_CTL_MOD, socket, &wanted) != 0) epoll_ctl(set, EPOLL_CTL_ADD, socket, &wanted);
 }
 
 void EventLoop::Start() {
@@ -149,9 +158,11 @@ void EventLoop::Run() {
         static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(interval_).count());
     for (;;) {
         epoll_event ready{};
-        const int count = epoll_wait(epoll_, &ready, 1, timeout);
+        int count = epoll_wait(epoll_, &ready, 1, timeout);
         // A socket's turn is bounded, so a stop is seen between any two turns, however busy the sockets.
         if (stopping_ || (count == 1 && ready.data.ptr == nullptr)) return;
+        // The writers' turn: the first of them, unless another thread took the last.
+        if (count == 1 && ready.data.ptr == this) count = epoll_wait(writers_, &ready, 1, 0);
         if (count == 1) {
             auto& watcher = *static_cast<Watcher*>(ready.data.ptr);
             HandOver::Take(watcher);

@@ -26,6 +26,11 @@ protected:
 /// no hand-over between threads, a client who sends nothing holds none of them, and one who sends
 /// without pause takes its turn like the others. While every thread is answering, so that none is left
 /// to wait on the sockets, one more starts, up to a most.
+///
+/// The sockets that wait to be written, as those that have had their turn and have more to do, are
+/// watched apart, and take their turns one at a time among the sockets that have become readable, all
+/// of them together as one of those. So a newcomer's every step, accepted, through its handshake and
+/// its request, waits for the turn of at most one of them, however many there are.
 class EventLoop {
 public:
     /// `tick` runs now and then on some thread, at least once an interval.
@@ -36,10 +41,11 @@ public:
     EventLoop& operator=(const EventLoop&) = delete;
 
     enum class Readiness { Readable, Writable };
-    /// Hands the socket to a thread once it is ready, behind every socket that is ready already. Until
-    /// then the caller must leave the watcher alone, since another thread may take it at once. Closing
-    /// the socket ends the watching. A watcher that has had its turn, and has more to do, waits to be
-    /// writable: that puts it at the back of the ready ones, or holds it until its client reads.
+    /// Hands the socket to a thread once it is ready, behind every socket that is ready already of
+    /// those that wait for the same. Until then the caller must leave the watcher alone, since another
+    /// thread may take it at once. Closing the socket ends the watching. A watcher that has had its
+    /// turn, and has more to do, waits to be writable: that puts it at the back of the writers, or holds
+    /// it until its client reads.
     void Watch(int socket, Watcher& watcher, Readiness readiness);
 
     void Start();
@@ -60,6 +66,8 @@ private:
     void Run();
 
     int epoll_;
+    /// The sockets that wait to be written, watched as one socket of the first set.
+    int writers_;
     /// Ready from the stop on, for every thread to see.
     int stopEvent_;
     const size_t mostThreads_;

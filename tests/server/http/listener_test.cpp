@@ -13,6 +13,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/tcp.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <poll.h>
@@ -120,6 +121,14 @@ public:
             if (count <= 0) return true;
         }
         return false;
+    }
+
+    /// The packets that have brought the client bytes so far.
+    uint32_t PacketsIn() const {
+        tcp_info info{};
+        socklen_t size = sizeof info;
+        getsockopt(socket_, IPPROTO_TCP, TCP_INFO, &info, &size);
+        return info.tcpi_data_segs_in;
     }
 
     /// Whether the server has kept the connection, without waiting.
@@ -409,6 +418,73 @@ TEST_F(Port, GivesAConnectionItsTurnThoughMoreOfItsRequestsAreInHand) {
     EXPECT_NE(std::ranges::find(paths, "/player"), paths.end());
     EXPECT_LT(std::ranges::count(paths, "/slow"), 1000);
     released_ = true;
+}
+
+TEST_F(Port, TakesANewcomerWithinATurnOrTwoHoweverManyConnectionsHaveMoreToDo) {
+    // One thread, and greedy clients that each keep it busy for a turn of four requests at a time.
+    Open(false, {}, 100, 1);
+    constexpr int kGreedy = 20;
+    std::string requests;
+    for (int i = 0; i < 1000; ++i) requests += Get("/slow");
+    std::vector<std::unique_ptr<Client>> greedy;
+    std::vector<std::jthread> readers;
+    for (int i = 0; i < kGreedy; ++i) {
+        greedy.push_back(std::make_unique<Client>(listener_->Port()));
+        greedy.back()->Send(requests);
+        readers.emplace_back([client = greedy.back().get()] { client->Receive(); });
+    }
+    // Every one of them taken in, and past its first turn, which it had as a newcomer.
+    ASSERT_TRUE(Eventually([&] { return roster_->Open() == kGreedy; }));
+    const int taken = answered_;
+    ASSERT_TRUE(Eventually([&] { return answered_ > taken + 4 * kGreedy; }));
+
+    Client player(listener_->Port());
+    const int before = answered_;
+    player.Send(Get("/player"));
+    EXPECT_THAT(player.Receive(100ms), HasSubstr("/player 0"));
+    const std::vector<std::string> paths = Paths();
+    const auto at = std::ranges::find(paths, "/player");
+    ASSERT_NE(at, paths.end());
+    // The one in hand, and at most one other's, for the accept and again for the request; behind every
+    // greedy one's turn it would have waited for 80.
+    EXPECT_LE(at - paths.begin() - before, 3 * 4);
+    // Their readers end once the port has closed their connections.
+    listener_->Stop();
+}
+
+TEST_F(Port, SendsTheAnswersOfRequestsThatCameTogetherInOneWriteATurn) {
+    Open(false, {});
+    const struct {
+        int requests;
+        /// Of a request after those, whose rest is sent once their answers have come.
+        std::string_view start;
+        uint32_t packets;
+    } cases[] = {
+        {.requests = 1, .packets = 1},
+        {.requests = 3, .packets = 1},
+        // A turn ends after four.
+        {.requests = 6, .packets = 2},
+        {.requests = 3, .start = "GET /last HT", .packets = 1},
+        {.requests = 2,
+         .start = "POST /last HTTP/1.1\r\nHost: x\r\nContent-Length: 1\r\nExpect: 100-continue\r\n\r\n",
+         .packets = 2},
+    };
+    for (const auto& [requests, start, packets] : cases) {
+        Client client(listener_->Port());
+        std::string bytes;
+        for (int i = 0; i < requests; ++i) bytes += Get("/a");
+        client.Send(bytes + std::string(start));
+        std::string answers = client.Receive(100ms);
+        int answered = 0;
+        for (size_t at = answers.find("/a 0"); at != std::string::npos; at = answers.find("/a 0", at + 1))
+            ++answered;
+        EXPECT_EQ(answered, requests) << answers;
+        EXPECT_EQ(client.PacketsIn(), packets) << requests << " " << start;
+        if (start.empty()) continue;
+        client.Send(start.starts_with("GET") ? "TP/1.1\r\nHost: x\r\n\r\n" : "x");
+        answers += client.Receive(100ms);
+        EXPECT_THAT(answers, HasSubstr("/last ")) << answers;
+    }
 }
 
 TEST_F(Port, StopsWhileAClientSendsRequestsWithoutPause) {

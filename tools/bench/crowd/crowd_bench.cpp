@@ -1,9 +1,10 @@
-// crowd_bench [SERVER]: a player's enciphered reads while thousands of connections hold the server's port and
-// give it nothing to do, beside the same reads with the port to itself, and the server's memory then.
-// After that, the server among rougher clients: slow downloads of a large package, connections that shut
-// their writing side and read nothing, connections that drip a long head or a long body of small chunks a
-// byte at a time (on a server of their own), newcomers to a server that has no file left (on one of its
-// own), and connections that pipeline requests without pause, and then a stop among those.
+// crowd_bench [--only ROUND]... [SERVER]: a player's enciphered reads while thousands of connections hold
+// the server's port and give it nothing to do, beside the same reads with the port to itself, and the
+// server's memory then. After that, the server among rougher clients: slow downloads of a large package,
+// connections that shut their writing side and read nothing, connections that drip a long head or a long
+// body of small chunks a byte at a time (on a server of their own), newcomers to a server that has no file
+// left (on one of its own), and connections that pipeline requests without pause, and then a stop among
+// those. Each --only picks a round to run, of those named in kRounds; without one, all of them run.
 //
 // lumaloo-server runs as a program of its own, so that its memory is its own; SERVER names another
 // build of it to compare. The crowd is 5,000 connections that never send a byte and 500 that send one
@@ -28,6 +29,7 @@
 #include <unistd.h>
 
 #include "bench/figures.hpp"
+#include "cores.hpp"
 #include "raw_client.hpp"
 #include "rough_clients.hpp"
 #include "server_program.hpp"
@@ -538,10 +540,23 @@ bool OutOfFiles(const std::string& program, const std::string& folder) {
 }
 
 /// The player's reads beside connections that pipeline requests without pause, and then a stop among them.
-bool Pipeliners(ServerProgram& server, const std::string& certificate) {
+/// On a server of its own, on cores of its own: each of the pipeliners' threads has one, and the player
+/// one, so that what they do takes nothing from the server that they measure. The reads alone run on the
+/// same cores.
+bool Pipeliners(const std::string& program, const std::string& folder) {
+    const CoreSplit split = CoreSplit::For(kPipelinerThreads);
+    fmt::print("{}\n", split.Text());
+    std::filesystem::create_directory(folder);
+    // A program starts on the cores of the thread that starts it.
+    ServerProgram server = [&] {
+        const OnCores onServerCores(split.server);
+        return ServerProgram(program, folder);
+    }();
+    const std::string certificate = folder + "/certificate.pem";
+    const OnCores onPlayerCores(split.player);
     const Reads alone = PlayerReads(server.Address(), certificate, kReadsEachRound);
     PrintRound("alone, before the pipeliners", alone);
-    RoughClients pipeliners(kPipelinerThreads);
+    RoughClients pipeliners(split.clients);
     pipeliners.Add(RoughKind::Pipelining, kPipeliners, {server.Port(), true});
     const Clock::time_point begun = Clock::now();
     if (!pipeliners.AwaitSeated(begun + kBatchPatience))
@@ -579,7 +594,14 @@ bool Pipeliners(ServerProgram& server, const std::string& certificate) {
     return bench::AtMost(name, seconds, kMostStopSeconds, "s") && passed;
 }
 
-bool Measure(const std::string& program, const std::string& folder) {
+/// The rounds in the order they run, by the names that pick them on the command line.
+constexpr std::string_view kRounds[] = {"crowd", "downloads",    "half-closers",
+                                        "drips", "out-of-files", "pipeliners"};
+
+bool Measure(const std::string& program, const std::string& folder, const std::vector<std::string>& only) {
+    const auto runs = [&](std::string_view round) {
+        return only.empty() || std::ranges::find(only, round) != only.end();
+    };
     const Clock::time_point begun = Clock::now();
     if (constexpr size_t kWanted = kIdle + kSlow + 256; !RaiseOwnFileLimit(kWanted))
         throw std::runtime_error(
@@ -587,14 +609,17 @@ bool Measure(const std::string& program, const std::string& folder) {
     WritePackage(folder + "/game.apk");
     ServerProgram server(program, folder);
     const std::string certificate = folder + "/certificate.pem";
-    bool passed = CrowdRounds(server, certificate);
-    FastDownload(server, certificate);
-    passed &= SlowDownloads(server);
-    passed &= HalfClosers(server);
-    passed &= Drippers(program, folder + "/drips");
-    passed &= OutOfFiles(program, folder + "/out_of_files");
-    // Last, since it ends with the server's stop.
-    passed &= Pipeliners(server, certificate);
+    bool passed = true;
+    if (runs("crowd")) passed &= CrowdRounds(server, certificate);
+    if (runs("downloads")) {
+        FastDownload(server, certificate);
+        passed &= SlowDownloads(server);
+    }
+    if (runs("half-closers")) passed &= HalfClosers(server);
+    if (server.Stop(kStopPatience) != 0) fmt::print("the server did not end well\n");
+    if (runs("drips")) passed &= Drippers(program, folder + "/drips");
+    if (runs("out-of-files")) passed &= OutOfFiles(program, folder + "/out_of_files");
+    if (runs("pipeliners")) passed &= Pipeliners(program, folder + "/pipeliners");
     fmt::print("the whole benchmark took {:.0f} s\n", SecondsSince(begun));
     return passed;
 }
@@ -603,7 +628,23 @@ bool Measure(const std::string& program, const std::string& folder) {
 }  // namespace lumaloo
 
 int main(int argc, char** argv) {
-    return lumaloo::bench::RunInNewFolder("crowd_bench", [&](const std::string& folder) {
-        return lumaloo::Measure(argc > 1 ? argv[1] : SERVER_PROGRAM, folder);
-    });
+    std::string program = SERVER_PROGRAM;
+    std::vector<std::string> only;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "--only" && i + 1 < argc &&
+            std::ranges::find(lumaloo::kRounds, std::string_view(argv[i + 1])) !=
+                std::end(lumaloo::kRounds)) {
+            only.emplace_back(argv[++i]);
+        } else if (!word.starts_with("--")) {
+            program = word;
+        } else {
+            std::string names;
+            for (const std::string_view round : lumaloo::kRounds) names += fmt::format("|{}", round);
+            fmt::print(stderr, "usage: crowd_bench [--only {}]... [SERVER]\n", names.substr(1));
+            return 2;
+        }
+    }
+    return lumaloo::bench::RunInNewFolder(
+        "crowd_bench", [&](const std::string& folder) { return lumaloo::Measure(program, folder, only); });
 }
