@@ -221,7 +221,7 @@ struct RoughClients::Member {
 /// A thread and the members that it drives.
 class RoughClients::Lane {
 public:
-    Lane(RoughClients& owner, std::optional<CoreSet> cores) : owner_(owner), cores_(std::move(cores)) {
+    Lane(RoughClients& owner, std::optional<CoreSet> cores) : owner_(owner), cores_(cores) {
         thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
     }
 
