@@ -1,3 +1,4 @@
+#include <array>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -60,6 +61,19 @@ size_t OwnFiles(const ServerProgram& server) {
 
 class Crowd : public RunningServer {
 protected:
+    /// lumaloo-server as a program of its own, in the place of the test's server, to be starved of files
+    /// once a request has been answered on each of its ports, as a player's would have been.
+    void Starve() {
+        const std::string settings = Options().settingsFiles.back();
+        server_.reset();
+        starved_.emplace(folder_.Path(), settings, 0, StarvingEnvironment(folder_));
+        for (const std::string& address : Addresses())
+            ASSERT_TRUE(RawClient(address, certificate_).Download("/time.asp"));
+    }
+
+    /// The starved server's pages and API.
+    std::array<std::string, 2> Addresses() const { return {starved_->SiteAddress(), starved_->Address()}; }
+
     /// Runs the work on several connections at once, all as the same player.
     template <class Work>
     void AllAtOnce(const std::string& address, const std::string& token, const Work& work) {
@@ -72,6 +86,8 @@ protected:
         threads.reserve(clients.size());
         for (TestPlayer& client : clients) threads.emplace_back([&] { work(client); });
     }
+
+    std::optional<Program> starved_;
 };
 
 TEST_F(Crowd, RequestsThatRaceMoveEachAmountOnce) {
@@ -174,12 +190,9 @@ TEST_F(Crowd, ServesNewcomersAndThePackageWhileDownloadsAndIdleConnectionsFillTh
 
 TEST_F(Crowd, ServesEachNewcomerAtTheCostOfOneIdleConnectionWhenNoFileIsLeft) {
     constexpr size_t kSilent = 1000, kFilesLeft = 60, kNewcomers = 5;
-    const std::string settings = Options().settingsFiles.back();
-    server_.reset();
-    const Program starved(folder_.Path(), settings, 0, StarvingEnvironment(folder_));
-    const std::string addresses[] = {starved.SiteAddress(), starved.Address()};
-    for (const std::string& address : addresses)
-        ASSERT_TRUE(RawClient(address, certificate_).Download("/time.asp"));
+    ASSERT_NO_FATAL_FAILURE(Starve());
+    const Program& starved = *starved_;
+    const auto addresses = Addresses();
     ASSERT_TRUE(starved.LeaveFiles(kFilesLeft));
 
     // Every newcomer stays, so that the next one finds no file either.
@@ -213,12 +226,9 @@ TEST_F(Crowd, ServesEachNewcomerAtTheCostOfOneIdleConnectionWhenNoFileIsLeft) {
 
 TEST_F(Crowd, ClosesOnlyConnectionsThatFreeANumberForANewcomerUnderALimitLoweredBelowThoseInUse) {
     constexpr size_t kEach = 300, kFilesLeft = 10, kNewcomers = 3;
-    const std::string settings = Options().settingsFiles.back();
-    server_.reset();
-    const Program lowered(folder_.Path(), settings, 0, StarvingEnvironment(folder_));
-    const std::string addresses[] = {lowered.SiteAddress(), lowered.Address()};
-    for (const std::string& address : addresses)
-        ASSERT_TRUE(RawClient(address, certificate_).Download("/time.asp"));
+    ASSERT_NO_FATAL_FAILURE(Starve());
+    const Program& lowered = *starved_;
+    const auto addresses = Addresses();
     const size_t own = OwnFiles(lowered);
     const auto settled = [&](const auto& holds) { return Settled(lowered, holds); };
 
@@ -257,12 +267,9 @@ TEST_F(Crowd, ClosesOnlyConnectionsThatFreeANumberForANewcomerUnderALimitLowered
 
 TEST_F(Crowd, ClosesANewcomerAtOnceWhenNoIdleConnectionIsNumberedBelowALoweredLimit) {
     constexpr size_t kIdle = 100, kNewcomers = 2;
-    const std::string settings = Options().settingsFiles.back();
-    server_.reset();
-    const Program lowered(folder_.Path(), settings, 0, StarvingEnvironment(folder_));
-    const std::string addresses[] = {lowered.SiteAddress(), lowered.Address()};
-    for (const std::string& address : addresses)
-        ASSERT_TRUE(RawClient(address, certificate_).Download("/time.asp"));
+    ASSERT_NO_FATAL_FAILURE(Starve());
+    const Program& lowered = *starved_;
+    const auto addresses = Addresses();
     const size_t own = OwnFiles(lowered);
     const size_t lowestFree = lowered.LowestFreeFile();
     SilentConnections idle(lowered.SitePort(), kIdle);
