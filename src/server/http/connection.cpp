@@ -163,6 +163,7 @@ void Connection::Read() {
 
 Connection::Progress Connection::Serve(size_t length) {
     stage_ = Stage::Serving;
+    regular_ = true;
     // The server's own work has no deadline: it is carried out whole.
     place_.ClearDeadline();
     ConnectionRoster::SetBusy(place_, true);
@@ -216,6 +217,7 @@ void Connection::ResumeRequest() {
 }
 
 void Connection::Refuse(HttpStatus status) {
+    regular_ = true;
     // Whatever else was sent cannot be read one way only.
     input_.clear();
     // After the answers held for the requests before it.
@@ -352,7 +354,8 @@ void Connection::WaitFor(Need need, Step then) {
     next_ = then;
     services_.loop.Watch(
         socket_, *this,
-        need == Need::Readable ? EventLoop::Readiness::Readable : EventLoop::Readiness::Writable);
+        need == Need::Readable ? EventLoop::Readiness::Readable : EventLoop::Readiness::Writable,
+        regular_ ? EventLoop::Standing::Regular : EventLoop::Standing::Newcomer);
 }
 
 void Connection::SetDeadline(std::chrono::milliseconds allowance) {

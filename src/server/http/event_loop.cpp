@@ -70,8 +70,8 @@ AnswerWaits::~AnswerWaits() {
 }
 
 EventLoop::EventLoop(size_t mostThreads, std::chrono::milliseconds interval, std::function<void()> tick)
-    : epoll_(epoll_create1(EPOLL_CLOEXEC)),
-      writers_(epoll_create1(EPOLL_CLOEXEC)),
+    : regulars_(epoll_create1(EPOLL_CLOEXEC)),
+      newcomers_(epoll_create1(EPOLL_CLOEXEC)),
       stopEvent_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
       mostThreads_(mostThreads),
       cores_(CoresOfThisProcess()),
@@ -79,34 +79,37 @@ EventLoop::EventLoop(size_t mostThreads, std::chrono::milliseconds interval, std
       tick_(std::move(tick)) {
     // Not one-shot: every thread wakes to it.
     epoll_event stop{.events = EPOLLIN, .data = {.ptr = nullptr}};
-    // Nor is this: while any of the writers is ready, the set goes back behind the ready sockets each
-    // time a thread takes one of them.
-    epoll_event writers{.events = EPOLLIN, .data = {.ptr = this}};
-    if (epoll_ < 0 || writers_ < 0 || stopEvent_ < 0 ||
-        epoll_ctl(epoll_, EPOLL_CTL_ADD, stopEvent_, &stop) != 0 ||
-        epoll_ctl(epoll_, EPOLL_CTL_ADD, writers_, &writers) != 0)
+    // Nor is this, which wakes a waiting thread for a newcomer when no regular is ready.
+    epoll_event newcomers{.events = EPOLLIN, .data = {.ptr = this}};
+    if (regulars_ < 0 || newcomers_ < 0 || stopEvent_ < 0 ||
+        epoll_ctl(regulars_, EPOLL_CTL_ADD, stopEvent_, &stop) != 0 ||
+        epoll_ctl(regulars_, EPOLL_CTL_ADD, newcomers_, &newcomers) != 0)
         throw std::runtime_error("cannot wait on sockets");
 }
 
 EventLoop::~EventLoop() {
     Stop();
     close(stopEvent_);
-    close(writers_);
-    close(epoll_);
+    close(newcomers_);
+    close(regulars_);
 }
 
-void EventLoop::Watch(int socket, Watcher& watcher, Readiness readiness) {
+void EventLoop::Watch(int socket, Watcher& watcher, Readiness readiness, Standing standing) {
     // Only the readiness asked for: a peer's end of sending, say, keeps a socket ready to be read, and
     // would wake a thread without end while the socket waits to be written. A reset or an error is
     // always told.
-    const bool readable = readiness == Readiness::Readable;
-    epoll_event wanted{.events = EPOLLONESHOT | (readable ? EPOLLIN : EPOLLOUT), .data = {.ptr = &watcher}};
-    // A socket may be in both sets, but it is armed in one at a time: the one that handed it over has
-    // left it disarmed, so that it tells nothing, not even a reset.
-    const int set = readable ? epoll_ : writers_;
+    epoll_event wanted{.events = EPOLLONESHOT | (readiness == Readiness::Readable ? EPOLLIN : EPOLLOUT),
+                       .data = {.ptr = &watcher}};
+    const bool regular = standing == Standing::Regular;
+    const int set = regular ? regulars_ : newcomers_;
     HandOver handOver(watcher);
     // A socket is added the first time, and armed again after that.
-    if (epoll_ctl(set, EPOLL_CTL_MOD, socket, &wanted) != 0) epoll_ctl(set, EPOLL_CTL_ADD, socket, &wanted);
+    if (epoll_ctl(set, EPOLL_CTL_MOD, socket, &wanted) == 0) return;
+    // A newcomer that becomes a regular leaves the newcomers' set, where it was left disarmed, before it is
+    // armed among the regulars: once armed, it may be closed on another thread, and its number taken by a
+    // newcomer whose watching this would end.
+    if (regular) epoll_ctl(newcomers_, EPOLL_CTL_DEL, socket, nullptr);
+    epoll_ctl(set, EPOLL_CTL_ADD, socket, &wanted);
 }
 
 void EventLoop::Start() {
@@ -156,13 +159,22 @@ void EventLoop::Run() {
     tLoop = this;
     const auto timeout =
         static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(interval_).count());
+    bool newcomerLast = false;
     for (;;) {
         epoll_event ready{};
-        int count = epoll_wait(epoll_, &ready, 1, timeout);
+        // A newcomer first, unless the last turn was a newcomer's: a flood of them takes half the turns
+        // at most. Looking costs no lock while no newcomer is ready.
+        int count = newcomerLast ? 0 : epoll_wait(newcomers_, &ready, 1, 0);
+        bool newcomer = count == 1;
+        if (!newcomer) count = epoll_wait(regulars_, &ready, 1, timeout);
         // A socket's turn is bounded, so a stop is seen between any two turns, however busy the sockets.
         if (stopping_ || (count == 1 && ready.data.ptr == nullptr)) return;
-        // The writers' turn: the first of them, unless another thread took the last.
-        if (count == 1 && ready.data.ptr == this) count = epoll_wait(writers_, &ready, 1, 0);
+        // No regular was ready before a newcomer, unless another thread took the last newcomer.
+        if (count == 1 && ready.data.ptr == this) {
+            count = epoll_wait(newcomers_, &ready, 1, 0);
+            newcomer = true;
+        }
+        newcomerLast = newcomer && count == 1;
         if (count == 1) {
             auto& watcher = *static_cast<Watcher*>(ready.data.ptr);
             HandOver::Take(watcher);

@@ -27,10 +27,13 @@ protected:
 /// without pause takes its turn like the others. While every thread is answering, so that none is left
 /// to wait on the sockets, one more starts, up to a most.
 ///
-/// The sockets that wait to be written, as those that have had their turn and have more to do, are
-/// watched apart, and take their turns one at a time among the sockets that have become readable, all
-/// of them together as one of those. So a newcomer's every step, accepted, through its handshake and
-/// its request, waits for the turn of at most one of them, however many there are.
+/// Turns are shared by connection, and a connection's place depends on whether it is new, not on which
+/// way it waits. The regulars, which have had a request answered, wait in one queue in the order they
+/// became ready, whether to be read or written, so that each has a turn as often as any other however
+/// many of them read or write. The newcomers, the port's own socket among them, wait in a queue of their
+/// own, which a thread looks at first unless its last turn was a newcomer's. So a newcomer's every step,
+/// accepted, through its handshake and its first request, waits for at most the turns in hand and one
+/// more, however many regulars have more to do; and a flood of newcomers takes at most half the turns.
 class EventLoop {
 public:
     /// `tick` runs now and then on some thread, at least once an interval.
@@ -41,12 +44,14 @@ public:
     EventLoop& operator=(const EventLoop&) = delete;
 
     enum class Readiness { Readable, Writable };
-    /// Hands the socket to a thread once it is ready, behind every socket that is ready already of
-    /// those that wait for the same. Until then the caller must leave the watcher alone, since another
-    /// thread may take it at once. Closing the socket ends the watching. A watcher that has had its
-    /// turn, and has more to do, waits to be writable: that puts it at the back of the writers, or holds
-    /// it until its client reads.
-    void Watch(int socket, Watcher& watcher, Readiness readiness);
+    /// A socket stands among the newcomers until it is first watched as a regular, and never again after.
+    enum class Standing { Newcomer, Regular };
+    /// Hands the socket to a thread once it is ready, behind every socket of its standing that is ready
+    /// already. Until then the caller must leave the watcher alone, since another thread may take it at
+    /// once. Closing the socket ends the watching. A watcher that has had its turn, and has more to do,
+    /// waits to be writable: that puts it at the back of the queue at once, or holds it until its client
+    /// reads.
+    void Watch(int socket, Watcher& watcher, Readiness readiness, Standing standing);
 
     void Start();
     /// Around the answering of a request.
@@ -65,9 +70,9 @@ private:
     void AddThread();
     void Run();
 
-    int epoll_;
-    /// The sockets that wait to be written, watched as one socket of the first set.
-    int writers_;
+    /// The set that the threads wait on: the regulars, the newcomers' set as one socket, and the stop.
+    int regulars_;
+    int newcomers_;
     /// Ready from the stop on, for every thread to see.
     int stopEvent_;
     const size_t mostThreads_;

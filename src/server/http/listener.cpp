@@ -81,15 +81,20 @@ struct Listener::Loop final : private Watcher, private ConnectionOwner, private 
         exchange.emplace(std::move(handler), limits.requestBytes,
                          std::chrono::duration_cast<std::chrono::seconds>(limits.idle));
         services.emplace(ConnectionServices{roster, files, loop, *this, *exchange, tls, limits});
-        loop.Watch(listening, *this, EventLoop::Readiness::Readable);
+        WatchPort();
         loop.Start();
+    }
+
+    /// The port's socket stands among the newcomers, since each turn of it takes one in.
+    void WatchPort() {
+        loop.Watch(listening, *this, EventLoop::Readiness::Readable, EventLoop::Standing::Newcomer);
     }
 
     /// Takes one connection, and lets the next be taken on another thread while this one starts here.
     void OnReady() override {
         const int socket = Accept();
         if (socket == kAwaitingRoom) return;
-        loop.Watch(listening, *this, EventLoop::Readiness::Readable);
+        WatchPort();
         if (socket < 0) return;
         auto owned = std::make_unique<Connection>(socket, *services);
         Connection& connection = *owned;
@@ -148,7 +153,7 @@ struct Listener::Loop final : private Watcher, private ConnectionOwner, private 
 
     /// The port is watched again if it was waiting for room.
     void OnReserveBack() override {
-        if (awaitingRoom.exchange(false)) loop.Watch(listening, *this, EventLoop::Readiness::Readable);
+        if (awaitingRoom.exchange(false)) WatchPort();
     }
 
     void Release(Connection& connection) override {

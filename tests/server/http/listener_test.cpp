@@ -266,6 +266,76 @@ bool Pipeline(int port) {
     return hungUp;
 }
 
+/// Players that each ask, wait for the whole answer and ask again without pause, and downloads that take
+/// "/file" as fast as it comes, each on a thread of its own, until the port closes their connections.
+class Crowd {
+public:
+    Crowd(int port, int players, int downloads) : answers_(players), bytes_(downloads) {
+        for (int i = 0; i < players; ++i) {
+            threads_.emplace_back([this, port, i] {
+                Client player(port);
+                const std::string request = Get("/slow");
+                char bytes[4096];
+                while (!over_) {
+                    player.Send(request);
+                    std::string answer;
+                    while (!answer.ends_with("/slow 0") && Readable(player.Socket())) {
+                        const ssize_t count = recv(player.Socket(), bytes, sizeof bytes, 0);
+                        if (count <= 0) return;
+                        answer.append(bytes, static_cast<size_t>(count));
+                    }
+                    if (!answer.ends_with("/slow 0")) return;
+                    ++answers_[static_cast<size_t>(i)];
+                }
+            });
+        }
+        for (int i = 0; i < downloads; ++i) {
+            threads_.emplace_back([this, port, i] {
+                Client download(port);
+                download.Send(Get("/file"));
+                std::vector<char> bytes(size_t{1} << 20);
+                while (!over_ && Readable(download.Socket())) {
+                    const ssize_t count = recv(download.Socket(), bytes.data(), bytes.size(), 0);
+                    if (count <= 0) return;
+                    bytes_[static_cast<size_t>(i)] += count;
+                }
+            });
+        }
+    }
+
+    /// Its members end once their connections close, or within their patience after this.
+    ~Crowd() { over_ = true; }
+
+    Crowd(const Crowd&) = delete;
+    Crowd& operator=(const Crowd&) = delete;
+
+    /// Each player's answers, or each download's bytes, so far.
+    std::vector<int64_t> Answers() const { return Read(answers_); }
+    std::vector<int64_t> Bytes() const { return Read(bytes_); }
+
+    /// Whether every player has been answered and every download has begun.
+    bool Going() const {
+        const auto going = [](const std::atomic<int64_t>& count) { return count > 0; };
+        return std::ranges::all_of(answers_, going) && std::ranges::all_of(bytes_, going);
+    }
+
+private:
+    static bool Readable(int socket) {
+        pollfd wanted{socket, POLLIN, 0};
+        return poll(&wanted, 1, kPatienceMilliseconds) > 0;
+    }
+
+    static std::vector<int64_t> Read(const std::vector<std::atomic<int64_t>>& counts) {
+        return {counts.begin(), counts.end()};
+    }
+
+    std::vector<std::atomic<int64_t>> answers_;
+    std::vector<std::atomic<int64_t>> bytes_;
+    std::atomic<bool> over_ = false;
+    /// Last, so that they end before what they count goes.
+    std::vector<std::jthread> threads_;
+};
+
 TEST_F(Port, AnswersAPlayerWhileOthersHoldConnectionsIdleSlowOrHalfwayThroughAHandshake) {
     Open(true, {}, 1000);
     std::vector<std::unique_ptr<Client>> holders;
@@ -449,6 +519,53 @@ TEST_F(Port, TakesANewcomerWithinATurnOrTwoHoweverManyConnectionsHaveMoreToDo) {
     // greedy one's turn it would have waited for 80.
     EXPECT_LE(at - paths.begin() - before, 3 * 4);
     // Their readers end once the port has closed their connections.
+    listener_->Stop();
+}
+
+TEST_F(Port, GivesADownloadItsTurnAsOftenAsEachPlayerThatAsksWithoutPause) {
+    // One thread, which the players keep busy a millisecond for each answer, so that some of them are
+    // always ready to be read while the downloads wait to be written.
+    MakeFile();
+    Open(false, {}, 100, 1);
+    constexpr int kPlayers = 20, kDownloads = 8;
+    /// What a download is sent in a turn.
+    constexpr int64_t kTurnBytes = 64 * 1024;
+    const Crowd crowd(listener_->Port(), kPlayers, kDownloads);
+    ASSERT_TRUE(Eventually([&] { return crowd.Going(); }));
+
+    const std::vector<int64_t> answersBefore = crowd.Answers(), bytesBefore = crowd.Bytes();
+    std::this_thread::sleep_for(500ms);
+    const std::vector<int64_t> answers = crowd.Answers(), bytes = crowd.Bytes();
+    int64_t turns = 0;
+    for (size_t i = 0; i < answers.size(); ++i) turns += answers[i] - answersBefore[i];
+    // A turn each for every player and every download, round after round. Had the downloads shared one
+    // turn among them, each would have had an eighth of that.
+    const int64_t eachPlayer = turns / kPlayers;
+    ASSERT_GT(eachPlayer, 5);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        EXPECT_GE(bytes[i] - bytesBefore[i], eachPlayer * kTurnBytes / 2)
+            << "download " << i << " of " << eachPlayer << " turns";
+    listener_->Stop();
+}
+
+TEST_F(Port, TakesANewcomerWithinATurnOrTwoBesidePlayersThatAskWithoutPauseAndDownloads) {
+    MakeFile();
+    Open(false, {}, 100, 1);
+    const Crowd crowd(listener_->Port(), 20, 8);
+    ASSERT_TRUE(Eventually([&] { return crowd.Going(); }));
+
+    for (int newcomers = 0; newcomers < 5; ++newcomers) {
+        const size_t before = Paths().size();
+        Client newcomer(listener_->Port());
+        newcomer.Send(Get("/new"));
+        EXPECT_THAT(newcomer.Receive(100ms), HasSubstr("/new 0"));
+        const std::vector<std::string> paths = Paths();
+        const auto at = std::find(paths.begin() + static_cast<std::ptrdiff_t>(before), paths.end(), "/new");
+        ASSERT_NE(at, paths.end());
+        // The player's answer in hand, and another's for the accept and again for the request at most:
+        // behind every player that was ready, it would have waited for most of the 20.
+        EXPECT_LE(at - paths.begin() - static_cast<std::ptrdiff_t>(before), 3);
+    }
     listener_->Stop();
 }
 
