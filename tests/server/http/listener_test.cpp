@@ -7,6 +7,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -173,6 +174,7 @@ protected:
                  ++waited)
                 std::this_thread::sleep_for(1ms);
             if (call.path == "/slow") std::this_thread::sleep_for(1ms);
+            if (call.path.starts_with("/ask/")) std::this_thread::sleep_for(2ms);
             if (call.path == "/work" || call.path == "/wait") Overlap(call.path == "/wait");
             ++finished_;
             if (call.path == "/big") return HttpReply{.body = std::string(kBigBytes, 'b')};
@@ -266,26 +268,29 @@ bool Pipeline(int port) {
     return hungUp;
 }
 
-/// Players that each ask, wait for the whole answer and ask again without pause, and downloads that take
-/// "/file" as fast as it comes, each on a thread of its own, until the port closes their connections.
+/// Players that each ask for "/ask/N", N their number, wait for the whole answer and ask again after a
+/// moment, and downloads that take "/file" as fast as it comes, each on a thread of its own, until the
+/// port closes their connections. The moment is short beside a round of the others' turns, so each player
+/// is ready again by its next turn, but it keeps a player's turn to one answer.
 class Crowd {
 public:
     Crowd(int port, int players, int downloads) : answers_(players), bytes_(downloads) {
         for (int i = 0; i < players; ++i) {
             threads_.emplace_back([this, port, i] {
                 Client player(port);
-                const std::string request = Get("/slow");
+                const std::string path = "/ask/" + std::to_string(i), request = Get(path), body = path + " 0";
                 char bytes[4096];
                 while (!over_) {
                     player.Send(request);
                     std::string answer;
-                    while (!answer.ends_with("/slow 0") && Readable(player.Socket())) {
+                    while (!answer.ends_with(body) && Readable(player.Socket())) {
                         const ssize_t count = recv(player.Socket(), bytes, sizeof bytes, 0);
                         if (count <= 0) return;
                         answer.append(bytes, static_cast<size_t>(count));
                     }
-                    if (!answer.ends_with("/slow 0")) return;
+                    if (!answer.ends_with(body)) return;
                     ++answers_[static_cast<size_t>(i)];
+                    std::this_thread::sleep_for(kMoment);
                 }
             });
         }
@@ -320,6 +325,8 @@ public:
     }
 
 private:
+    static constexpr auto kMoment = 2ms;
+
     static bool Readable(int socket) {
         pollfd wanted{socket, POLLIN, 0};
         return poll(&wanted, 1, kPatienceMilliseconds) > 0;
@@ -523,8 +530,8 @@ TEST_F(Port, TakesANewcomerWithinATurnOrTwoHoweverManyConnectionsHaveMoreToDo) {
 }
 
 TEST_F(Port, GivesADownloadItsTurnAsOftenAsEachPlayerThatAsksWithoutPause) {
-    // One thread, which the players keep busy a millisecond for each answer, so that some of them are
-    // always ready to be read while the downloads wait to be written.
+    // One thread, which the players keep busy 2 ms for each answer, so that some of them are always ready
+    // to be read while the downloads wait to be written.
     MakeFile();
     Open(false, {}, 100, 1);
     constexpr int kPlayers = 20, kDownloads = 8;
@@ -555,16 +562,19 @@ TEST_F(Port, TakesANewcomerWithinATurnOrTwoBesidePlayersThatAskWithoutPauseAndDo
     ASSERT_TRUE(Eventually([&] { return crowd.Going(); }));
 
     for (int newcomers = 0; newcomers < 5; ++newcomers) {
-        const size_t before = Paths().size();
         Client newcomer(listener_->Port());
         newcomer.Send(Get("/new"));
+        // From when its request has come, however slow the client was to send it.
+        const size_t before = Paths().size();
         EXPECT_THAT(newcomer.Receive(100ms), HasSubstr("/new 0"));
         const std::vector<std::string> paths = Paths();
-        const auto at = std::find(paths.begin() + static_cast<std::ptrdiff_t>(before), paths.end(), "/new");
+        const auto from = paths.begin() + static_cast<std::ptrdiff_t>(before);
+        const auto at = std::find(from, paths.end(), "/new");
         ASSERT_NE(at, paths.end());
-        // The player's answer in hand, and another's for the accept and again for the request at most:
-        // behind every player that was ready, it would have waited for most of the 20.
-        EXPECT_LE(at - paths.begin() - static_cast<std::ptrdiff_t>(before), 3);
+        // The player's turn in hand, and one more after the accept at most: behind every player that was
+        // ready, it would have waited for most of the 20.
+        const std::set<std::string> ahead(from, at);
+        EXPECT_LE(ahead.size(), 2U) << ahead.size() << " players' turns";
     }
     listener_->Stop();
 }
