@@ -647,8 +647,8 @@ double MegabytesEachSecond(int64_t bytes, double seconds) {
     return static_cast<double>(bytes) / 1e6 / seconds;
 }
 
-/// One window of the shares, on a server of its own, just started, on the split's cores for the server:
-/// it keeps the threads that earlier loads started, and the downloads' share is the one at stake. The
+/// One window of the shares, on a server of its own, just started on the split's cores for the server,
+/// since a port keeps the threads that an earlier load started, and they would change the shares. The
 /// downloads and the players have lanes of their own, one of each on each of the clients' cores, so that
 /// a lane that reads a download's burst holds up no player's next request. Once the load has got going,
 /// the newcomers come, and the window runs on until its end; then the server is stopped under the load.
@@ -726,9 +726,9 @@ Shares ShareWindow(const std::string& program, const std::string& folder, const 
                Median(shares.newcomers.seconds) * 1000, Slowest(shares.newcomers) * 1000);
     if (shares.newcomers.failed > 0) fmt::print(", {} failed", shares.newcomers.failed);
     fmt::print(
-        "\n  the server ran {:.0f} threads on {:.1f} cores; the clients' lanes used {:.2f} cores for the "
-        "downloads and {:.2f} for the players, of {}\n",
-        threads, serverCores, downloadsCores, playersCores, split.clients.size());
+        "\n  the server ran {:.0f} threads on {:.1f} cores; the clients used {:.2f} of their {} cores for "
+        "the downloads and {:.2f} for the players\n",
+        threads, serverCores, downloadsCores, split.clients.size(), playersCores);
     if (status) {
         fmt::print("  the stop took {:.3f} s, exit status {}\n", shares.stopSeconds, *status);
     } else {
@@ -760,8 +760,15 @@ bool SharesRound(const std::string& program, const std::string& package, const s
         }
         return shares;
     };
-    const Shares plainAlone = window({.name = "newcomers alone, plain"});
-    const Shares secureAlone = window({.name = "newcomers alone, over TLS", .tls = true});
+    // Before the loads and again after them, so that a machine that grew busier or quieter meanwhile
+    // moves the yardstick with it.
+    Reads plainAlone, secureAlone;
+    const auto newcomersAlone = [&](std::string_view when) {
+        plainAlone.Append(window({.name = fmt::format("newcomers alone{}, plain", when)}).newcomers);
+        secureAlone.Append(
+            window({.name = fmt::format("newcomers alone{}, over TLS", when), .tls = true}).newcomers);
+    };
+    newcomersAlone("");
     struct Port {
         bool tls;
         std::string_view name;
@@ -790,6 +797,7 @@ bool SharesRound(const std::string& program, const std::string& package, const s
     const Shares pipelined = window({.name = fmt::format("{} pipeliners, over TLS", kSharePipeliners),
                                      .pipeliners = kSharePipeliners,
                                      .tls = true});
+    newcomersAlone(" again");
 
     bool passed = true;
     for (const Port& port : ports) {
@@ -808,9 +816,10 @@ bool SharesRound(const std::string& program, const std::string& package, const s
             port.both.answersEachSecond / port.players.answersEachSecond, kLeastAnswersShare, "times alone",
             2);
     }
-    const double newcomerAlone = Median(secureAlone.newcomers.seconds);
-    fmt::print("a plain newcomer alone in {:.2f} ms at the median, over TLS {:.2f} ms\n",
-               Median(plainAlone.newcomers.seconds) * 1000, newcomerAlone * 1000);
+    const double newcomerAlone = Median(secureAlone.seconds);
+    fmt::print(
+        "newcomers alone, before and after the loads: plain {:.2f} ms at the median, over TLS {:.2f} ms\n",
+        Median(plainAlone.seconds) * 1000, newcomerAlone * 1000);
     passed &= bench::AtMost(
         fmt::format("a newcomer's connection, handshake and answer beside {} downloads over TLS, median",
                     kShareDownloads),
