@@ -15,6 +15,7 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -47,6 +48,11 @@ constexpr size_t kHalfCloseRequests = 4;
 /// A lane's connections under way at once, so that the server's queue of connections never overflows.
 constexpr size_t kMostConnecting = 256;
 constexpr size_t kReadBytes = 64 * 1024;
+/// What a download reads at a call, as much as a socket's buffer for reading takes in a few of them.
+constexpr size_t kDownloadReadBytes = 256 * 1024;
+/// Beyond any head that the server sends, so that an answer that never ends its head fails.
+constexpr size_t kMostHeadBytes = 64 * 1024;
+constexpr size_t kKinds = static_cast<size_t>(RoughKind::Downloading) + 1;
 constexpr size_t kLargestWriteBytes = 64 * 1024;
 
 constexpr std::string_view kSmallRequest = "GET /time.asp HTTP/1.1\r\nHost: x\r\n\r\n";
@@ -78,7 +84,8 @@ std::string ClientHello(SSL_CTX* context) {
 /// A kind that speaks TLS on a TLS port; the others send it bytes of their own.
 bool ShakesHands(RoughKind kind) {
     return kind == RoughKind::Dripping || kind == RoughKind::ChunkDripping || kind == RoughKind::Pipelining ||
-           kind == RoughKind::HalfClosing || kind == RoughKind::SlowDownloading;
+           kind == RoughKind::HalfClosing || kind == RoughKind::SlowDownloading ||
+           kind == RoughKind::Asking || kind == RoughKind::Downloading;
 }
 
 bool Drips(RoughKind kind) {
@@ -150,7 +157,15 @@ struct RoughClients::Member {
         read = 0;
         inFlight = 0;
         begun = false;
+        bodyLeft = 0;
+        inBody = false;
         dripped = 0;
+    }
+
+    /// Counts bytes received, for the kind and for this member.
+    void Took(size_t bytes) {
+        tally.bytesReceived += static_cast<int64_t>(bytes);
+        received += static_cast<int64_t>(bytes);
     }
 
     /// Through TLS when there is a session, else straight to the socket. A blocked move notes what the
@@ -213,9 +228,14 @@ struct RoughClients::Member {
     size_t inFlight = 0;
     /// Whether this download's first bytes came.
     bool begun = false;
+    /// Of the package coming in, once its head has come.
+    size_t bodyLeft = 0;
+    bool inBody = false;
     /// How far a dripping one has come through what it sends, on this connection.
     size_t dripped = 0;
     int64_t rounds = 0;
+    /// Over every connection that it has made, read from other threads.
+    std::atomic<int64_t> received = 0;
 };
 
 /// A thread and the members that it drives.
@@ -231,6 +251,15 @@ public:
     void Give(std::unique_ptr<Member> member) {
         const std::lock_guard lock(mutex_);
         incoming_.push_back(std::move(member));
+    }
+
+    /// The processor time that the thread has taken so far, in seconds.
+    double ProcessorSeconds() {
+        clockid_t clock{};
+        timespec time{};
+        if (pthread_getcpuclockid(thread_.native_handle(), &clock) != 0 || clock_gettime(clock, &time) != 0)
+            return 0;
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
     }
 
 private:
@@ -328,7 +357,9 @@ private:
             case Phase::Working: break;
         }
         switch (member.kind) {
-            case RoughKind::Pipelining: Pipeline(member); return;
+            case RoughKind::Pipelining:
+            case RoughKind::Asking: Pipeline(member); return;
+            case RoughKind::Downloading: Download(member); return;
             case RoughKind::SlowDownloading:
                 // Between its sips, only an error or a hang-up wakes a download.
                 if (member.output.empty()) {
@@ -428,8 +459,13 @@ private:
                 return;
             }
             case RoughKind::Pipelining:
+            case RoughKind::Asking:
                 Seat(member);
                 Pipeline(member);
+                return;
+            case RoughKind::Downloading:
+                member.output = kDownloadRequest;
+                Download(member);
                 return;
             case RoughKind::HalfClosing: HalfClose(member); return;
             case RoughKind::Resetting: Reset(member, now); return;
@@ -447,7 +483,7 @@ private:
         for (;;) {
             size_t received = 0;
             const Moved moved = member.Receive(bytes.data(), bytes.size(), received);
-            member.tally.bytesReceived += static_cast<int64_t>(received);
+            member.Took(received);
             if (moved == Moved::Blocked) return;
             if (moved == Moved::Ended) {
                 Cut(member);
@@ -475,8 +511,10 @@ private:
         return true;
     }
 
-    /// Reads every answer that has come, and sends more requests once half of those in flight are answered.
+    /// Reads every answer that has come, and sends more requests once half of those in flight are answered:
+    /// for one that asks without pause, the next once the one in flight is.
     void Pipeline(Member& member) {
+        const size_t depth = member.kind == RoughKind::Asking ? 1 : kPipelineDepth;
         short wanted = POLLIN | POLLRDHUP;
         std::array<char, kReadBytes> bytes;
         for (;;) {
@@ -490,15 +528,15 @@ private:
                 wanted = static_cast<short>(wanted | member.blockedOn);
                 break;
             }
-            member.tally.bytesReceived += static_cast<int64_t>(received);
+            member.Took(received);
             member.input.append(bytes.data(), received);
             if (!TakeAnswers(member)) {
                 Failed(member, Clock::now());
                 return;
             }
         }
-        if (member.output.empty() && member.inFlight <= kPipelineDepth / 2) {
-            const size_t more = kPipelineDepth - member.inFlight;
+        if (member.output.empty() && member.inFlight <= depth / 2) {
+            const size_t more = depth - member.inFlight;
             member.output.reserve(more * kSmallRequest.size());
             for (size_t i = 0; i < more; ++i) member.output += kSmallRequest;
             member.inFlight += more;
@@ -508,6 +546,67 @@ private:
             wanted = static_cast<short>(wanted | member.blockedOn);
         }
         member.wanted = wanted;
+    }
+
+    /// Reads all of the package that has come, and asks for it again once the whole of it has.
+    void Download(Member& member) {
+        if (!member.output.empty() && !Flush(member)) {
+            if (member.socket >= 0) member.wanted = static_cast<short>(POLLIN | POLLRDHUP | member.blockedOn);
+            return;
+        }
+        for (;;) {
+            size_t received = 0;
+            const Moved moved = member.Receive(buffer_.data(), buffer_.size(), received);
+            if (moved == Moved::Ended) {
+                Cut(member);
+                return;
+            }
+            if (moved == Moved::Blocked) break;
+            member.Took(received);
+            Seat(member);
+            if (!TakePackage(member, {buffer_.data(), received})) {
+                Failed(member, Clock::now());
+                return;
+            }
+        }
+        short wanted = static_cast<short>(POLLIN | POLLRDHUP | member.blockedOn);
+        if (!member.output.empty() && !Flush(member)) {
+            if (member.socket < 0) return;
+            wanted = static_cast<short>(wanted | member.blockedOn);
+        }
+        member.wanted = wanted;
+    }
+
+    /// Follows the package through what was read, its head and then its body, without keeping the body:
+    /// false for an answer that is not the package. Once the whole of it has come, the request for the
+    /// next is put out.
+    static bool TakePackage(Member& member, std::string_view bytes) {
+        while (!bytes.empty()) {
+            if (!member.inBody) {
+                // The end of the head may have begun in what came before.
+                const size_t searched = member.input.size() < 3 ? 0 : member.input.size() - 3;
+                member.input.append(bytes);
+                const size_t headEnd = member.input.find("\r\n\r\n", searched);
+                if (headEnd == std::string::npos) return member.input.size() <= kMostHeadBytes;
+                const std::string_view head = std::string_view(member.input).substr(0, headEnd);
+                const std::optional<size_t> length = ContentLength(head);
+                if (!head.starts_with("HTTP/1.1 200") || !length) return false;
+                // What came after the head is the body's, and all of it came in these bytes.
+                bytes = bytes.substr(bytes.size() - (member.input.size() - headEnd - 4));
+                member.input.clear();
+                member.inBody = true;
+                member.bodyLeft = *length;
+            }
+            const size_t body = std::min(bytes.size(), member.bodyLeft);
+            member.bodyLeft -= body;
+            bytes.remove_prefix(body);
+            if (member.bodyLeft == 0) {
+                member.inBody = false;
+                ++member.tally.answers;
+                member.output = kDownloadRequest;
+            }
+        }
+        return true;
     }
 
     /// Takes the whole answers off what was read: false for one that cannot be framed.
@@ -589,7 +688,7 @@ private:
             Cut(member);
             return;
         }
-        member.tally.bytesReceived += static_cast<int64_t>(received);
+        member.Took(received);
         if (received > 0 && !member.begun) {
             member.begun = true;
             ++member.tally.answers;
@@ -623,6 +722,7 @@ private:
     std::vector<std::unique_ptr<Member>> incoming_;
     std::vector<std::unique_ptr<Member>> members_;
     size_t connecting_ = 0;
+    std::vector<char> buffer_ = std::vector<char>(kDownloadReadBytes);
     const std::optional<CoreSet> cores_;
     /// Last, so that it ends before the members go.
     std::jthread thread_;
@@ -637,8 +737,7 @@ RoughClients::RoughClients(size_t threads, const std::vector<CoreSet>& threadCor
     : tls_(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free), hello_(ClientHello(tls_.get())) {
     signal(SIGPIPE, SIG_IGN);
     if (!tls_) throw std::runtime_error("no TLS for the rough clients");
-    for (size_t i = 0; i < static_cast<size_t>(RoughKind::SlowDownloading) + 1; ++i)
-        tallies_.push_back(std::make_unique<Tally>());
+    for (size_t i = 0; i < kKinds; ++i) tallies_.push_back(std::make_unique<Tally>());
     for (size_t i = 0; i < threads; ++i) {
         lanes_.push_back(std::make_unique<Lane>(
             *this, i < threadCores.size() ? std::optional(threadCores[i]) : std::nullopt));
@@ -651,9 +750,10 @@ void RoughClients::Add(RoughKind kind, size_t count, RoughTarget target, RoughDr
     const std::lock_guard lock(adding_);
     std::uniform_int_distribution<int64_t> offset(0, std::max<int64_t>(drip.interval.count() - 1, 0));
     for (size_t i = 0; i < count; ++i) {
-        lanes_[nextLane_++ % lanes_.size()]->Give(
-            std::make_unique<Member>(kind, target, drip, *tallies_[static_cast<size_t>(kind)],
-                                     std::chrono::microseconds(offset(chance_))));
+        auto member = std::make_unique<Member>(kind, target, drip, *tallies_[static_cast<size_t>(kind)],
+                                               std::chrono::microseconds(offset(chance_)));
+        each_.push_back(member.get());
+        lanes_[nextLane_++ % lanes_.size()]->Give(std::move(member));
         ++members_;
     }
 }
@@ -664,6 +764,21 @@ bool RoughClients::AwaitSeated(Clock::time_point deadline) const {
         std::this_thread::sleep_for(kTurn);
     }
     return true;
+}
+
+std::vector<int64_t> RoughClients::ReceivedByEach(RoughKind kind) const {
+    const std::lock_guard lock(adding_);
+    std::vector<int64_t> bytes;
+    for (const Member* member : each_) {
+        if (member->kind == kind) bytes.push_back(member->received);
+    }
+    return bytes;
+}
+
+double RoughClients::ProcessorSeconds() const {
+    double seconds = 0;
+    for (const auto& lane : lanes_) seconds += lane->ProcessorSeconds();
+    return seconds;
 }
 
 RoughCounts RoughClients::Counts(RoughKind kind) const {

@@ -37,6 +37,12 @@ enum class RoughKind {
     Resetting,
     /// Downloads the package through a small window, a few KB at a time, so that it lasts.
     SlowDownloading,
+    /// Keeps one small request in flight on a kept connection, as a player who asks again the moment it
+    /// is answered: reads the whole answer and sends the next request at once.
+    Asking,
+    /// Downloads the package as fast as it comes, through the system's usual window, on a kept
+    /// connection, and asks for it again as soon as it has the whole of it.
+    Downloading,
 };
 
 /// A loopback port of the server, and whether it speaks TLS. Certificates are not checked.
@@ -60,7 +66,7 @@ struct RoughCounts {
     int64_t cuts = 0;
     /// Connections that could not be made, handshakes that failed and answers that did not read.
     int64_t failures = 0;
-    /// Whole answers read; for downloads, those begun.
+    /// Whole answers read; for slow downloads, those begun.
     int64_t answers = 0;
     /// Resets sent, or writing sides shut.
     int64_t hangUps = 0;
@@ -95,6 +101,12 @@ public:
     size_t Seated() const { return seated_; }
     size_t Members() const { return members_; }
     RoughCounts Counts(RoughKind kind) const;
+    /// The bytes that each member of the kind has received so far, in the order that they were added, so
+    /// that each one's speed over a while can be told apart from the others'.
+    std::vector<int64_t> ReceivedByEach(RoughKind kind) const;
+    /// The processor time that the threads have taken so far, in seconds: the most that they can take is
+    /// a second a second each, and a figure near it weighs the clients and not the server.
+    double ProcessorSeconds() const;
 
 private:
     struct Member;
@@ -107,7 +119,9 @@ private:
     /// The first bytes that a TLS client sends, for those that never get further.
     std::string hello_;
     std::vector<std::unique_ptr<Tally>> tallies_;
-    std::mutex adding_;
+    mutable std::mutex adding_;
+    /// Every member, in the order added, for its own count; the lanes own them.
+    std::vector<const Member*> each_;
     std::mt19937 chance_{1};
     size_t nextLane_ = 0;
     std::atomic<size_t> members_ = 0;

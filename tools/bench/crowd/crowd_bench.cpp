@@ -4,7 +4,10 @@
 // connections that shut their writing side and read nothing, connections that drip a long head or a long
 // body of small chunks a byte at a time (on a server of their own), newcomers to a server that has no file
 // left (on one of its own), and connections that pipeline requests without pause, and then a stop among
-// those. Each --only picks a round to run, of those named in kRounds; without one, all of them run.
+// those. Last, how a port shares its turns: downloads as fast as they come beside players who ask again the
+// moment they are answered, newcomers beside downloads and beside pipeliners, and a stop under each load,
+// every figure beside the same alone. Each --only picks a round to run, of those named in kRounds; without
+// one, all of them run.
 //
 // lumaloo-server runs as a program of its own, so that its memory is its own; SERVER names another
 // build of it to compare. The crowd is 5,000 connections that never send a byte and 500 that send one
@@ -109,6 +112,28 @@ constexpr size_t kPipelinerThreads = 4;
 constexpr auto kPipelinersGetGoing = 1s;
 constexpr auto kStopPatience = 10s;
 constexpr double kMostStopSeconds = 1;
+
+/// The shares of a port's turns: so many downloads beside so many players who ask without pause, and so
+/// many more, over the cores of the pipeliners' split.
+constexpr size_t kShareDownloads = 50;
+constexpr size_t kSharePlayers = 100;
+constexpr size_t kManyDownloads = 200;
+constexpr size_t kManyPlayers = 500;
+/// As many as the writers' turns were once taken by, beside which a newcomer waited longest.
+constexpr size_t kSharePipeliners = 300;
+/// A player's every answer costs its client nearly as much of a core as it costs the server, most of it
+/// the kernel's handing of each request over loopback. With the pipeliners' four threads, their cores
+/// were as busy as the server's, the players spent their waits in their own lanes and were seldom ready
+/// at the server, and a port that puts every ready reader before a writer looked fair. Six, and the server
+/// on what is left after them and the player, keep the players ready at the server.
+constexpr size_t kShareClientThreads = 6;
+/// For the downloads' windows to open wide and the players' and pipeliners' threads to start.
+constexpr auto kSharesGetGoing = 1s;
+constexpr auto kShareWindow = 6s;
+constexpr int kNewcomersEachWindow = 40;
+constexpr double kLeastMedianShare = 0.5;
+constexpr double kLeastSlowestShare = 0.25;
+constexpr double kLeastAnswersShare = 1.0 / 3;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
@@ -594,9 +619,229 @@ bool Pipeliners(const std::string& program, const std::string& folder) {
     return bench::AtMost(name, seconds, kMostStopSeconds, "s") && passed;
 }
 
+/// What a window of the shares puts on one port of a server of its own: downloads of the package as fast
+/// as they come, players who ask again the moment they are answered, and pipeliners. Newcomers come to the
+/// same port, one after another, as the window opens.
+struct ShareLoad {
+    std::string name;
+    size_t downloads = 0;
+    size_t players = 0;
+    size_t pipeliners = 0;
+    bool tls = false;
+};
+
+/// What a window measured.
+struct Shares {
+    /// In MB/s, each download's over the window.
+    std::vector<double> speeds;
+    int64_t packages = 0;
+    double answersEachSecond = 0;
+    Reads newcomers;
+    double stopSeconds = kInfinity;
+    /// Ended with status 0 within the patience.
+    bool stopped = false;
+};
+
+/// Bytes over seconds, in MB/s.
+double MegabytesEachSecond(int64_t bytes, double seconds) {
+    return static_cast<double>(bytes) / 1e6 / seconds;
+}
+
+/// One window of the shares, on a server of its own, just started on the split's cores for the server,
+/// since a port keeps the threads that an earlier load started, and they would change the shares. The
+/// downloads and the players have lanes of their own, one of each on each of the clients' cores, so that
+/// a lane that reads a download's burst holds up no player's next request. Once the load has got going,
+/// the newcomers come, and the window runs on until its end; then the server is stopped under the load.
+Shares ShareWindow(const std::string& program, const std::string& folder, const std::string& package,
+                   const CoreSplit& split, const ShareLoad& load) {
+    std::filesystem::create_directory(folder);
+    std::filesystem::create_hard_link(package, folder + "/game.apk");
+    ServerProgram server = [&] {
+        const OnCores onServerCores(split.server);
+        return ServerProgram(program, folder);
+    }();
+    const std::string certificate = folder + "/certificate.pem";
+    const std::string address = load.tls ? server.Address() : server.SiteAddress();
+    const RoughTarget port{load.tls ? server.Port() : server.SitePort(), load.tls};
+    // The port's first answer, which may find the server still setting up.
+    Newcomer(address, certificate);
+
+    const RoughKind asking = load.pipeliners > 0 ? RoughKind::Pipelining : RoughKind::Asking;
+    RoughClients downloads(split.clients), players(split.clients);
+    downloads.Add(RoughKind::Downloading, load.downloads, port);
+    players.Add(asking, load.players + load.pipeliners, port);
+    const Clock::time_point begun = Clock::now();
+    for (const RoughClients* clients : {&downloads, &players}) {
+        if (!clients->AwaitSeated(begun + kBatchPatience))
+            fmt::print("only {} of {} clients came in\n", clients->Seated(), clients->Members());
+    }
+    const bool loaded = downloads.Members() + players.Members() > 0;
+    if (loaded) std::this_thread::sleep_for(kSharesGetGoing);
+
+    const std::vector<int64_t> bytesBefore = downloads.ReceivedByEach(RoughKind::Downloading);
+    const int64_t packagesBefore = downloads.Counts(RoughKind::Downloading).answers;
+    const int64_t answersBefore = players.Counts(asking).answers;
+    const double serverBefore = ProcessorSeconds(server.Process());
+    const double downloadsBefore = downloads.ProcessorSeconds(), playersBefore = players.ProcessorSeconds();
+    const Clock::time_point start = Clock::now();
+    Shares shares;
+    for (int i = 0; i < kNewcomersEachWindow; ++i) {
+        shares.newcomers.seconds.push_back(Newcomer(address, certificate));
+        shares.newcomers.failed += shares.newcomers.seconds.back() < kInfinity ? 0 : 1;
+        std::this_thread::sleep_for(kNewcomerPause);
+    }
+    if (loaded) std::this_thread::sleep_until(start + kShareWindow);
+    const double seconds = SecondsSince(start);
+    const std::vector<int64_t> bytesAfter = downloads.ReceivedByEach(RoughKind::Downloading);
+    for (size_t i = 0; i < bytesAfter.size(); ++i)
+        shares.speeds.push_back(MegabytesEachSecond(bytesAfter[i] - bytesBefore[i], seconds));
+    shares.packages = downloads.Counts(RoughKind::Downloading).answers - packagesBefore;
+    shares.answersEachSecond = static_cast<double>(players.Counts(asking).answers - answersBefore) / seconds;
+    const double serverCores = (ProcessorSeconds(server.Process()) - serverBefore) / seconds;
+    const double downloadsCores = (downloads.ProcessorSeconds() - downloadsBefore) / seconds;
+    const double playersCores = (players.ProcessorSeconds() - playersBefore) / seconds;
+    const double threads = StatusOf(server.Process(), "Threads:");
+    const RoughCounts downloadCounts = downloads.Counts(RoughKind::Downloading);
+    const RoughCounts askingCounts = players.Counts(asking);
+
+    const Clock::time_point stopping = Clock::now();
+    const std::optional<int> status = server.Stop(kStopPatience);
+    shares.stopSeconds = SecondsSince(stopping);
+    shares.stopped = status == 0;
+
+    fmt::print("{}, over {:.1f} s:\n", load.name, seconds);
+    if (!shares.speeds.empty()) {
+        fmt::print(
+            "  downloads at {:.1f} MB/s each at the median, {:.1f} the slowest, {:.1f} the fastest; {} "
+            "packages done, {} cut, {} failed\n",
+            Median(shares.speeds), std::ranges::min(shares.speeds), std::ranges::max(shares.speeds),
+            shares.packages, downloadCounts.cuts, downloadCounts.failures);
+    }
+    if (players.Members() > 0) {
+        fmt::print("  {} {:.0f} answers a second, cut {} times, {} failed\n",
+                   load.pipeliners > 0 ? "pipeliners" : "players", shares.answersEachSecond,
+                   askingCounts.cuts, askingCounts.failures);
+    }
+    fmt::print("  newcomers in {:.2f} ms at the median, {:.2f} ms the slowest",
+               Median(shares.newcomers.seconds) * 1000, Slowest(shares.newcomers) * 1000);
+    if (shares.newcomers.failed > 0) fmt::print(", {} failed", shares.newcomers.failed);
+    fmt::print(
+        "\n  the server ran {:.0f} threads on {:.1f} cores; the clients used {:.2f} of their {} cores for "
+        "the downloads and {:.2f} for the players\n",
+        threads, serverCores, downloadsCores, split.clients.size(), playersCores);
+    if (status) {
+        fmt::print("  the stop took {:.3f} s, exit status {}\n", shares.stopSeconds, *status);
+    } else {
+        fmt::print("  the server had not ended {:.0f} s after SIGTERM, and was killed\n", shares.stopSeconds);
+    }
+    std::fflush(stdout);
+    return shares;
+}
+
+/// How a port shares its turns among connections that each have more to do, readers and writers alike,
+/// and a newcomer: each download's speed beside players who ask without pause, plain and over TLS, the
+/// slowest among many more of both, the players' answers beside the downloads, and a newcomer's wait
+/// beside downloads and beside pipeliners, each beside the same alone; and a stop under each load. Each
+/// window's server serves the package of the whole benchmark.
+bool SharesRound(const std::string& program, const std::string& package, const std::string& folder) {
+    const CoreSplit split = CoreSplit::For(kShareClientThreads);
+    fmt::print("{}\n", split.Text());
+    const OnCores onPlayerCores(split.player);
+    std::filesystem::create_directory(folder);
+    int windows = 0;
+    std::vector<std::pair<std::string, double>> stops;
+    bool stoppedWell = true;
+    const auto window = [&](ShareLoad load) {
+        const Shares shares =
+            ShareWindow(program, fmt::format("{}/{}", folder, windows++), package, split, load);
+        if (load.downloads + load.players + load.pipeliners > 0) {
+            stops.emplace_back(load.name, shares.stopSeconds);
+            stoppedWell &= shares.stopped;
+        }
+        return shares;
+    };
+    // Before the loads and again after them, so that a machine that grew busier or quieter meanwhile
+    // moves the yardstick with it.
+    Reads plainAlone, secureAlone;
+    const auto newcomersAlone = [&](std::string_view when) {
+        plainAlone.Append(window({.name = fmt::format("newcomers alone{}, plain", when)}).newcomers);
+        secureAlone.Append(
+            window({.name = fmt::format("newcomers alone{}, over TLS", when), .tls = true}).newcomers);
+    };
+    newcomersAlone("");
+    struct Port {
+        bool tls;
+        std::string_view name;
+        Shares downloads, players, both;
+    };
+    Port ports[] = {{.tls = false, .name = "plain"}, {.tls = true, .name = "over TLS"}};
+    for (Port& port : ports) {
+        port.downloads = window({.name = fmt::format("{} downloads alone, {}", kShareDownloads, port.name),
+                                 .downloads = kShareDownloads,
+                                 .tls = port.tls});
+        port.players = window({.name = fmt::format("{} players alone, {}", kSharePlayers, port.name),
+                               .players = kSharePlayers,
+                               .tls = port.tls});
+        port.both = window({.name = fmt::format("{} downloads beside {} players, {}", kShareDownloads,
+                                                kSharePlayers, port.name),
+                            .downloads = kShareDownloads,
+                            .players = kSharePlayers,
+                            .tls = port.tls});
+    }
+    const Shares manyAlone = window(
+        {.name = fmt::format("{} downloads alone, plain", kManyDownloads), .downloads = kManyDownloads});
+    const Shares manyBoth =
+        window({.name = fmt::format("{} downloads beside {} players, plain", kManyDownloads, kManyPlayers),
+                .downloads = kManyDownloads,
+                .players = kManyPlayers});
+    const Shares pipelined = window({.name = fmt::format("{} pipeliners, over TLS", kSharePipeliners),
+                                     .pipeliners = kSharePipeliners,
+                                     .tls = true});
+    newcomersAlone(" again");
+
+    bool passed = true;
+    for (const Port& port : ports) {
+        passed &= bench::AtLeast(
+            fmt::format("each download's speed beside {} players asking without pause, {}, median",
+                        kSharePlayers, port.name),
+            Median(port.both.speeds) / Median(port.downloads.speeds), kLeastMedianShare, "times alone", 2);
+    }
+    passed &= bench::AtLeast(
+        fmt::format("the slowest of {} downloads beside {} players, plain", kManyDownloads, kManyPlayers),
+        std::ranges::min(manyBoth.speeds) / Median(manyAlone.speeds), kLeastSlowestShare,
+        "times the median alone", 2);
+    for (const Port& port : ports) {
+        passed &= bench::AtLeast(
+            fmt::format("the players' answers a second beside {} downloads, {}", kShareDownloads, port.name),
+            port.both.answersEachSecond / port.players.answersEachSecond, kLeastAnswersShare, "times alone",
+            2);
+    }
+    const double newcomerAlone = Median(secureAlone.seconds);
+    fmt::print(
+        "newcomers alone, before and after the loads: plain {:.2f} ms at the median, over TLS {:.2f} ms\n",
+        Median(plainAlone.seconds) * 1000, newcomerAlone * 1000);
+    passed &= bench::AtMost(
+        fmt::format("a newcomer's connection, handshake and answer beside {} downloads over TLS, median",
+                    kShareDownloads),
+        Median(ports[1].downloads.newcomers.seconds) / newcomerAlone, kMostTimesSlower, "times alone");
+    passed &=
+        bench::AtMost(fmt::format("the same beside {} pipeliners, median", kSharePipeliners),
+                      Median(pipelined.newcomers.seconds) / newcomerAlone, kMostTimesSlower, "times alone");
+    const auto slowest = std::ranges::max_element(stops, {}, &std::pair<std::string, double>::second);
+    const std::string name = "the slowest stop under the loads of the shares";
+    const std::string floor = fmt::format("at most {:.2f} s", kMostStopSeconds);
+    if (!stoppedWell) {
+        passed &= bench::Figure(name, "a stop that did not end well", floor, false);
+    } else {
+        fmt::print("the slowest stop was under {}\n", slowest->first);
+        passed &= bench::AtMost(name, slowest->second, kMostStopSeconds, "s");
+    }
+    return passed;
+}
+
 /// The rounds in the order they run, by the names that pick them on the command line.
-constexpr std::string_view kRounds[] = {"crowd", "downloads",    "half-closers",
-                                        "drips", "out-of-files", "pipeliners"};
+constexpr std::string_view kRounds[] = {"crowd",        "downloads",  "half-closers", "drips",
+                                        "out-of-files", "pipeliners", "shares"};
 
 bool Measure(const std::string& program, const std::string& folder, const std::vector<std::string>& only) {
     const auto runs = [&](std::string_view round) {
@@ -620,6 +865,7 @@ bool Measure(const std::string& program, const std::string& folder, const std::v
     if (runs("drips")) passed &= Drippers(program, folder + "/drips");
     if (runs("out-of-files")) passed &= OutOfFiles(program, folder + "/out_of_files");
     if (runs("pipeliners")) passed &= Pipeliners(program, folder + "/pipeliners");
+    if (runs("shares")) passed &= SharesRound(program, folder + "/game.apk", folder + "/shares");
     fmt::print("the whole benchmark took {:.0f} s\n", SecondsSince(begun));
     return passed;
 }
