@@ -71,7 +71,8 @@ constexpr double kMostMebibytesLettingIn = 1024;
 constexpr auto kBatchPatience = 10s;
 constexpr int kMemoryLooks = 5;
 
-constexpr size_t kHalfClosers = 10;
+/// So many that a server which woke for each of them, even rarely, would show it.
+constexpr size_t kHalfClosers = 500;
 /// After the half-closers are in and before the server's allowance for a write runs out.
 constexpr auto kHalfCloseSettling = 1s;
 constexpr auto kHalfCloseWindow = 4s;
@@ -114,7 +115,7 @@ constexpr auto kStopPatience = 10s;
 constexpr double kMostStopSeconds = 1;
 
 /// The shares of a port's turns: so many downloads beside so many players who ask without pause, and so
-/// many more, over the cores of the pipeliners' split.
+/// many more of each.
 constexpr size_t kShareDownloads = 50;
 constexpr size_t kSharePlayers = 100;
 constexpr size_t kManyDownloads = 200;
@@ -367,7 +368,7 @@ bool HalfClosers(const ServerProgram& server) {
     const RoughCounts counts = closers.Counts(RoughKind::HalfClosing);
     fmt::print("the half-closers sent {} bytes and shut {} times; the server cut them {} times\n",
                counts.bytesSent, counts.hangUps, counts.cuts);
-    return bench::AtMost("the server's processor time beside 10 half-closed connections that read nothing",
+    return bench::AtMost("the server's processor time beside 500 half-closed connections that read nothing",
                          share * 100, kMostShareOfCore * 100, "% of a core", 1);
 }
 
