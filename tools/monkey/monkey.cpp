@@ -70,10 +70,26 @@ constexpr size_t kMostWarnings = 50;
 
 /// What the map holds varies with the pages kept in memory and the art loaded for them, but what is
 /// lost from level to level raises the least that it holds. That least, over the returns in the second
-/// half of the inputs, may exceed the least of the first half only by this much.
+/// half of the inputs, may exceed the least of the first half only by this much. A page stays once loaded,
+/// until it is closed for good, so the objects of the pages that some return lacks are left out of every
+/// return: the first visit to a page, however late it comes, raises what the map holds and loses nothing.
 constexpr ptrdiff_t kFewestReturnsToJudge = 3;
 constexpr size_t kObjectSlack = 100;
 constexpr double kHeapSlack = 0.1;
+
+size_t ObjectsIn(const SceneObject& object) {
+    size_t count = 1;
+    for (const SceneObject* child : object.Children()) count += ObjectsIn(*child);
+    return count;
+}
+
+/// Every page that the page manager has loaded is an object of its own.
+std::map<std::string, size_t> PageObjects() {
+    std::map<std::string, size_t> pages;
+    for (const SceneObject* page : PageManager::Instance().Object().Children())
+        pages[page->name] += ObjectsIn(*page);
+    return pages;
+}
 
 std::string ActiveRoot() {
     const SceneManager& scene = SceneManager::Instance();
@@ -374,7 +390,7 @@ private:
             // Pictures read in the background would make the heap hang on how fast they came.
             Texture::FinishReadings();
             report_.returns.push_back(
-                {input_, Scene::Instance().ObjectCount(), HeapBytes(), ResidentBytes()});
+                {input_, Scene::Instance().ObjectCount(), PageObjects(), HeapBytes(), ResidentBytes()});
         }
         CheckWayOut();
     }
@@ -427,12 +443,23 @@ void CheckGrowth(const MonkeyReport& report) {
     const auto floor = [](auto from, auto to, auto member) {
         return std::ranges::min(std::ranges::subrange(from, to), {}, member).*member;
     };
-    const size_t objectsBefore = floor(returns.begin(), later, &MapReturn::objects);
-    const size_t objectsAfter = floor(later, returns.end(), &MapReturn::objects);
+    // Each return's objects, but for those of the pages that some return lacks.
+    std::vector<MapReturn> judged = returns;
+    for (MapReturn& back : judged) {
+        for (const auto& [page, objects] : back.pageObjects) {
+            const bool everywhere = std::ranges::all_of(
+                returns, [&](const MapReturn& other) { return other.pageObjects.contains(page); });
+            if (!everywhere) back.objects -= objects;
+        }
+    }
+    const auto judgedLater = judged.begin() + (later - returns.begin());
+    const size_t objectsBefore = floor(judged.begin(), judgedLater, &MapReturn::objects);
+    const size_t objectsAfter = floor(judgedLater, judged.end(), &MapReturn::objects);
     if (objectsAfter > objectsBefore + kObjectSlack)
         throw std::runtime_error(
-            fmt::format("the scene grew from at least {} objects on the map to at least {}", objectsBefore,
-                        objectsAfter));
+            fmt::format("the scene grew from at least {} objects on the map to at least {}, leaving out the "
+                        "pages that some return lacked",
+                        objectsBefore, objectsAfter));
     const size_t heapBefore = floor(returns.begin(), later, &MapReturn::heapBytes);
     const size_t heapAfter = floor(later, returns.end(), &MapReturn::heapBytes);
     if (heapAfter > heapBefore * (1 + kHeapSlack))

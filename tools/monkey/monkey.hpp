@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace lumaloo {
 struct MapReturn {
     int input = 0;
     size_t objects = 0;
+    /// Of those, the objects of each page that the page manager holds, open or closed, by its name.
+    std::map<std::string, size_t> pageObjects;
     /// Bytes that the program holds on the heap, and the pages of memory that it has in use.
     size_t heapBytes = 0;
     size_t residentBytes = 0;
