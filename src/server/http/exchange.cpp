@@ -117,7 +117,13 @@ private:
 };
 
 Exchange::Exchange(HttpHandler handler, size_t mostBytes, std::chrono::seconds idle)
-    : library_(std::make_unique<Library>(handler, mostBytes, idle)) {}
+    : library_(std::make_unique<Library>(handler, mostBytes, idle)) {
+    // The library builds a table of the methods that it knows the first time that it reads a request line,
+    // behind a guard that the thread sanitizer cannot see in a library built without it: two threads of a
+    // port that read their first requests at once looked to it like a race. A request line read here, before
+    // any of those threads starts, builds the table on this thread. Its method is none, so no handler runs.
+    library_->Respond("UNKNOWN / HTTP/1.1\r\nHost: x\r\n\r\n");
+}
 
 Exchange::~Exchange() = default;
 

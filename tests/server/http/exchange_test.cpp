@@ -10,8 +10,15 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 TEST(Exchange, OffersNoByteRangesAndAnswersARangeWithTheWholeBody) {
-    const Exchange exchange([](const HttpCall&) { return HttpReply{.body = std::string(300, 'b')}; }, 1024,
-                            60s);
+    int answered = 0;
+    const Exchange exchange(
+        [&answered](const HttpCall&) {
+            ++answered;
+            return HttpReply{.body = std::string(300, 'b')};
+        },
+        1024, 60s);
+    // What the exchange reads of its own as it starts reaches no handler.
+    EXPECT_EQ(answered, 0);
     for (const std::string_view request : {
              "HEAD /uploads/game.apk HTTP/1.1\r\nHost: x\r\n\r\n",
              "HEAD /time.asp HTTP/1.1\r\nHost: x\r\n\r\n",
@@ -24,6 +31,7 @@ TEST(Exchange, OffersNoByteRangesAndAnswersARangeWithTheWholeBody) {
         EXPECT_THAT(answer, Not(HasSubstr("Content-Range"))) << request;
         if (request.starts_with("GET")) EXPECT_TRUE(answer.ends_with(std::string(300, 'b'))) << request;
     }
+    EXPECT_EQ(answered, 3);
 }
 
 }  // namespace
