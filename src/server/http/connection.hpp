@@ -50,7 +50,7 @@ struct ConnectionServices {
 /// thread. Each stage has its deadline (ConnectionLimits), which the roster keeps. The loop hands it to
 /// one thread at a time, and the thread that reads a request answers it. A turn on a thread is bounded:
 /// after a few requests, or some tens of KB of answer, the connection goes to the back of the ready
-/// ones, even with more of its requests in hand. It is a newcomer until its first request is answered.
+/// ones, even with more of its requests in hand. It is a newcomer until its first request is taken up.
 class Connection final : private Watcher {
 public:
     /// Takes the socket, which it closes.
@@ -118,8 +118,8 @@ private:
     /// The request in hand has been told to go on.
     bool wentOn_ = false;
     bool closeAfter_ = false;
-    /// A request of its own has been answered, or refused: from then on the connection takes its turns
-    /// among the regulars.
+    /// Its first request has been taken up to be answered, or refused: from then on the connection takes
+    /// its turns among the regulars.
     bool regular_ = false;
     const ConnectionServices& services_;
     std::unique_ptr<ssl_st, FreeTls> tls_;
