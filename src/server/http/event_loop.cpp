@@ -166,7 +166,15 @@ void EventLoop::Run() {
         // at most. Looking costs no lock while no newcomer is ready.
         int count = newcomerLast ? 0 : epoll_wait(newcomers_, &ready, 1, 0);
         bool newcomer = count == 1;
-        if (!newcomer) count = epoll_wait(regulars_, &ready, 1, timeout);
+        if (!newcomer) {
+            count = epoll_wait(regulars_, &ready, 1, timeout);
+            // The newcomers' set came up among the regulars just after a newcomer's turn: a regular behind
+            // it goes first, if one is ready, and the set goes to the back.
+            if (count == 1 && ready.data.ptr == this && newcomerLast) {
+                epoll_event behind{};
+                if (epoll_wait(regulars_, &behind, 1, 0) == 1 && behind.data.ptr != this) ready = behind;
+            }
+        }
         // A socket's turn is bounded, so a stop is seen between any two turns, however busy the sockets.
         if (stopping_ || (count == 1 && ready.data.ptr == nullptr)) return;
         // No regular was ready before a newcomer, unless another thread took the last newcomer.
