@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <stop_token>
 #include <thread>
@@ -515,11 +516,38 @@ private:
     /// for one that asks without pause, the next once the one in flight is.
     void Pipeline(Member& member) {
         const size_t depth = member.kind == RoughKind::Asking ? 1 : kPipelineDepth;
-        short wanted = POLLIN | POLLRDHUP;
         std::array<char, kReadBytes> bytes;
+        const auto take = [&](std::string_view piece) {
+            member.input.append(piece);
+            return TakeAnswers(member);
+        };
+        Converse(member, bytes, take, [&] {
+            if (!member.output.empty() || member.inFlight > depth / 2) return;
+            const size_t more = depth - member.inFlight;
+            member.output.reserve(more * kSmallRequest.size());
+            for (size_t i = 0; i < more; ++i) member.output += kSmallRequest;
+            member.inFlight += more;
+        });
+    }
+
+    /// Reads all of the package that has come, and asks for it again once the whole of it has.
+    void Download(Member& member) {
+        const auto take = [&](std::string_view piece) {
+            Seat(member);
+            return TakePackage(member, piece);
+        };
+        Converse(member, buffer_, take, [] {});
+    }
+
+    /// Reads all that has come, giving each piece to `take`, which says false for an answer that cannot be
+    /// read; then lets `refill` add to what is to be sent, sends what it can of that, and waits for
+    /// whatever either way is blocked on. A member that the server cut, or that failed, is made again.
+    template <class Take, class Refill>
+    void Converse(Member& member, std::span<char> buffer, const Take& take, const Refill& refill) {
+        short wanted = POLLIN | POLLRDHUP;
         for (;;) {
             size_t received = 0;
-            const Moved moved = member.Receive(bytes.data(), bytes.size(), received);
+            const Moved moved = member.Receive(buffer.data(), buffer.size(), received);
             if (moved == Moved::Ended) {
                 Cut(member);
                 return;
@@ -529,48 +557,13 @@ private:
                 break;
             }
             member.Took(received);
-            member.input.append(bytes.data(), received);
-            if (!TakeAnswers(member)) {
+            if (!take(std::string_view(buffer.data(), received))) {
                 Failed(member, Clock::now());
                 return;
             }
         }
-        if (member.output.empty() && member.inFlight <= depth / 2) {
-            const size_t more = depth - member.inFlight;
-            member.output.reserve(more * kSmallRequest.size());
-            for (size_t i = 0; i < more; ++i) member.output += kSmallRequest;
-            member.inFlight += more;
-        }
+        refill();
         if (!Flush(member)) {
-            if (member.socket < 0) return;
-            wanted = static_cast<short>(wanted | member.blockedOn);
-        }
-        member.wanted = wanted;
-    }
-
-    /// Reads all of the package that has come, and asks for it again once the whole of it has.
-    void Download(Member& member) {
-        if (!member.output.empty() && !Flush(member)) {
-            if (member.socket >= 0) member.wanted = static_cast<short>(POLLIN | POLLRDHUP | member.blockedOn);
-            return;
-        }
-        for (;;) {
-            size_t received = 0;
-            const Moved moved = member.Receive(buffer_.data(), buffer_.size(), received);
-            if (moved == Moved::Ended) {
-                Cut(member);
-                return;
-            }
-            if (moved == Moved::Blocked) break;
-            member.Took(received);
-            Seat(member);
-            if (!TakePackage(member, {buffer_.data(), received})) {
-                Failed(member, Clock::now());
-                return;
-            }
-        }
-        short wanted = static_cast<short>(POLLIN | POLLRDHUP | member.blockedOn);
-        if (!member.output.empty() && !Flush(member)) {
             if (member.socket < 0) return;
             wanted = static_cast<short>(wanted | member.blockedOn);
         }
